@@ -1,0 +1,1 @@
+"""Buttons, popups, fonts and particles that every screen shares."""

@@ -1,0 +1,27 @@
+"""The typeface, and the figures that show points won and lost."""
+
+import math
+
+from art import kit as k
+from art.baker import BitmapFont, Copy, Picture, recipe, widgets
+
+SIZE = 60
+LINE_HEIGHT = 72
+MARGIN = 6
+
+
+def glyph(character, colour):
+    width = math.ceil(k.text_width(character, SIZE)) + 2 * MARGIN
+    drawing = k.group(
+        k.text(character, 0, 1, SIZE, k.INK, k.LINE),
+        k.text(character, 0, -2, SIZE, k.linear(k.tint(colour, 0.7), colour), k.LINE),
+    )
+    return Picture.centred(drawing, width, LINE_HEIGHT)
+
+
+@recipe
+def fonts():
+    yield Copy(widgets.FONT, k.font_file())
+    for number, colour in ((1, k.YELLOW), (2, k.PINK)):
+        glyphs = {character: glyph(character, colour) for character in "0123456789+-/X"}
+        yield BitmapFont(f"fonts/mininumber_{number}.fnt", glyphs, overlap=MARGIN + 2)
