@@ -1,0 +1,1 @@
+"""Every effect, voice line and tune."""
