@@ -5,6 +5,9 @@ import math
 from art import kit as k
 from art.baker import BitmapFont, Copy, Picture, recipe, widgets
 
+GAINS = "fonts/mininumber_1.fnt"
+LOSSES = "fonts/mininumber_2.fnt"
+
 SIZE = 60
 LINE_HEIGHT = 72
 MARGIN = 6
@@ -22,6 +25,6 @@ def glyph(character, colour):
 @recipe
 def fonts():
     yield Copy(widgets.FONT, k.font_file())
-    for number, colour in ((1, k.YELLOW), (2, k.PINK)):
-        glyphs = {character: glyph(character, colour) for character in "0123456789+-/X"}
-        yield BitmapFont(f"fonts/mininumber_{number}.fnt", glyphs, overlap=MARGIN + 2)
+    for path, colour in ((GAINS, k.YELLOW), (LOSSES, k.PINK)):
+        glyphs = {character: glyph(character, colour) for character in "0123456789+-/X "}
+        yield BitmapFont(path, glyphs, overlap=MARGIN + 2)

@@ -1,0 +1,93 @@
+"""The buttons over the title screen, the clinic's rooms, the story and the treatments."""
+
+from art.baker import Layout, recipe
+from art.baker import widgets as w
+from art.ui.controls import (
+    EDGE,
+    SHEET,
+    board,
+    button,
+    coin_counter,
+    corner_button,
+    frame,
+    picture,
+)
+
+LIST_SIZE = (536, 150)
+ITEM_PITCH = 118
+"""Leaves the fifth item cut in half, which shows that the list goes on."""
+
+
+def layout(name, *widgets):
+    return Layout(f"UI/{name}.ExportJson", [SHEET], *widgets)
+
+
+def level_bar():
+    return [
+        corner_button("btn_map", "home", w.TOP_LEFT),
+        coin_counter(),
+        button("icon_achievement", "list", pin=w.TOP_RIGHT, at=(-EDGE - 96, -EDGE)),
+        corner_button("btn_skip", "skip", w.TOP_RIGHT),
+        # Keeps the done button's frame in use until the skip button takes it.
+        picture("btn_done", visible=False),
+    ]
+
+
+def chooser(name, list_name, count, shown=None):
+    """A list of `count` buttons over the tray, of which the game leaves `shown` visible."""
+    shown = shown or count
+    places = [((index + 0.5) * ITEM_PITCH, LIST_SIZE[1] / 2) for index in range(count)]
+    tiles = [picture("item_tile", at=place) for place in places[:shown]]
+    items = [
+        w.button(f"items_{number}", frame("empty_item"), at=place)
+        for number, place in enumerate(places, 1)
+    ]
+    # The game halves the inner width.
+    inner = (2 * shown * ITEM_PITCH, LIST_SIZE[1])
+    return board(
+        "purple",
+        (632, 216),
+        w.scroll_view(list_name, LIST_SIZE, inner, *tiles, *items, anchor=(0, 0), at=(36, 38)),
+        picture("more", pin=w.RIGHT, at=(-40, 5)),
+        name=name,
+        pin=w.BOTTOM,
+        at=(0, 118),
+        touch=True,
+        visible=False,
+    )
+
+
+@recipe
+def clinic():
+    yield layout(
+        "home",
+        corner_button("btn_privacy", "privacy", w.TOP_LEFT),
+        corner_button("btn_moregames", "moregames", w.TOP_RIGHT),
+        corner_button("btn_mini", "games", w.BOTTOM_LEFT, inset=80),
+    )
+    yield layout(
+        "Map",
+        corner_button("btn_home", "home", w.TOP_LEFT),
+        w.screen(None, coin_counter(), at=(36, 0)),
+        corner_button("btn_mini", "mini", w.TOP_RIGHT),
+    )
+    yield layout("back", corner_button("btn_back", "back", w.TOP_LEFT))
+    caption = {"pin": w.BOTTOM, "at": (0, 96)}
+    yield layout(
+        "story",
+        picture("caption", name="box_abs", size=(620, 168), slice=36, visible=False, **caption),
+        w.text("text", "", 34, "#fff", outline=4, size=(590, 180), **caption),
+        corner_button("btn_skip", "skip", w.TOP_RIGHT),
+    )
+
+
+@recipe
+def treatments():
+    yield layout("level_common", *level_bar())
+    yield layout("level_1", *level_bar(), chooser("box_items_abs", "ScrollView", 10))
+    yield layout(
+        "level_4",
+        *level_bar(),
+        chooser("box_items_abs", "ScrollView", 10, shown=7),
+        chooser("box_items_abs_deco", "DecoScrollView", 20),
+    )
