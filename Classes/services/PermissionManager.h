@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "Classes/services/Singleton.h"
+
+/// Asks the player for the phone's runtime permissions.
+class PermissionManager : public Singleton<PermissionManager> {
+public:
+    void requestRuntimePermissions(int requestCode, std::int64_t permissions);
+
+    /// Hands the answer over from any thread; the callback hears it on the main thread.
+    void reportGranted(int requestCode, bool granted);
+
+    std::function<void(int requestCode, bool granted)> onGranted;
+};
