@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/storage/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,6 +42,10 @@ bool emptyDirectory(const fs::path& directory) {
 }
 
 }  // namespace
+
+std::string FileUtility::getStoragePath() {
+    return vx::files().getWritablePath();
+}
 
 bool FileUtility::createDirectory(const std::string& path) {
     std::error_code error;

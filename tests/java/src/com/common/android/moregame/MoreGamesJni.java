@@ -21,6 +21,7 @@ public class MoreGamesJni extends Service {
         String answer = called();
         if (answer == null) return null;
         ArrayList<String> paths = new ArrayList<>();
+        if (answer.isEmpty()) return paths;
         for (String path : answer.split(",", -1)) paths.add(path.isEmpty() ? null : watched(path));
         return watched(paths);
     }

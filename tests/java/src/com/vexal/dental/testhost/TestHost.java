@@ -16,7 +16,6 @@ import java.util.Queue;
 import java.util.Set;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ConcurrentLinkedQueue;
-import java.util.concurrent.ExecutionException;
 import java.util.concurrent.FutureTask;
 
 /**
@@ -47,20 +46,16 @@ public final class TestHost {
     private TestHost() {}
 
     /**
-     * Runs a command on a Java thread of its own and waits for it. Texts travel as UTF-8 bytes, so
-     * that the tests do not rely on the conversions they check. The reply is "+" and the result, or
-     * "-" and what went wrong.
+     * Runs a command. Texts travel as UTF-8 bytes, so that the tests do not rely on the conversions
+     * they check. The reply is "+" and the result, or "-" and what went wrong.
      */
-    public static byte[] perform(byte[][] request) throws InterruptedException {
+    public static byte[] perform(byte[][] request) {
         String[] words = Arrays.stream(request).map(word -> new String(word, UTF_8))
                 .toArray(String[]::new);
         String[] arguments = Arrays.copyOfRange(words, 1, words.length);
-        FutureTask<Object> task =
-                new FutureTask<>(() -> invoke(TestHost.class, null, words[0], arguments));
-        new Thread(task).start();
         try {
-            return ("+" + task.get()).getBytes(UTF_8);
-        } catch (ExecutionException failure) {
+            return ("+" + invoke(TestHost.class, null, words[0], arguments)).getBytes(UTF_8);
+        } catch (Exception failure) {
             StringWriter trace = new StringWriter();
             failure.printStackTrace(new PrintWriter(trace));
             return ("-" + trace).getBytes(UTF_8);
@@ -106,7 +101,7 @@ public final class TestHost {
         AppActivity.setAlive(false);
     }
 
-    /** Calls a native of a service. */
+    /** Calls a native of a service; a text argument that is left out is null. */
     static void report(String service, String method, String... arguments) throws Exception {
         Object instance = create(service);
         invoke(instance.getClass(), instance, method, arguments);
@@ -177,9 +172,10 @@ public final class TestHost {
         Class<?>[] types = method.getParameterTypes();
         Object[] arguments = new Object[types.length];
         Arrays.setAll(arguments, index -> {
-            if (types[index] == String[].class) return Arrays.copyOfRange(words, index, words.length);
-            if (types[index] == int.class) return Integer.valueOf(words[index]);
-            if (types[index] == boolean.class) return Boolean.valueOf(words[index]);
+            Class<?> wanted = types[index];
+            if (wanted == String[].class) return Arrays.copyOfRange(words, index, words.length);
+            if (wanted == int.class) return Integer.valueOf(words[index]);
+            if (wanted == boolean.class) return Boolean.valueOf(words[index]);
             return index < words.length ? words[index] : null;
         });
         return method.invoke(target, arguments);
