@@ -7,6 +7,7 @@ from art.baker import Layout, Picture, Sheet, recipe
 from art.baker import widgets as w
 from art.ui import controls, mascot
 from art.ui.controls import EDGE, board, coin_counter, corner_button, counter, heading
+from art.ui.logo import arched
 from art.ui.popups import answer
 
 SHEET = "UI/Vexal_Ui1.plist"
@@ -112,15 +113,7 @@ def _card(title, colour, scenery):
 
 
 def _title():
-    words, size = "Mini Games", 78
-    left = -k.text_width(words, size) / 2
-    letters = []
-    for index, letter in enumerate(words):
-        x = left + k.text_width(words[:index], size) + k.text_width(letter, size) / 2
-        drawing = k.text(letter, 0, 4, size, k.INK, 5) + k.text(
-            letter, 0, 0, size, k.RAINBOW[index % 6], 5
-        )
-        letters.append(k.place(drawing, x * 1.12, (x / 48) ** 2, turn=x / 22))
+    letters = [letter for _, letter in arched("Mini Games", 78, k.RAINBOW, 5, 1.12, 1300)]
     return k.group(letters, k.mirrored(k.sparkle(252, 6, 20, k.YELLOW, 3)))
 
 
