@@ -36,9 +36,9 @@ def plaque():
         k.BLUE,
         6,
     )
-    letters = [drawing for _, drawing in arched("Dental", 92, [k.WHITE], 5, 1.16, 1000)]
+    letters = [drawing for _, drawing in arched("Dental", 84, [k.WHITE], 5, 1.16, 1000)]
     return k.shaded(paste, depth=(0, 12), shine="M-202 140Q-196 122 -176 117") + k.place(
-        letters, 0, 128
+        letters, 0, 131
     )
 
 

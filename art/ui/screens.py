@@ -13,7 +13,7 @@ from art.ui.controls import (
     picture,
 )
 
-LIST_SIZE = (536, 150)
+LIST_WIDTH = 536
 ITEM_PITCH = 118
 """Leaves the fifth item cut in half, which shows that the list goes on."""
 
@@ -33,25 +33,31 @@ def level_bar():
     ]
 
 
-def chooser(name, list_name, count, shown=None):
+def chooser(name, list_name, count, shown=None, height=150, item_scale=1):
     """A list of `count` buttons over the tray, of which the game leaves `shown` visible."""
     shown = shown or count
-    places = [((index + 0.5) * ITEM_PITCH, LIST_SIZE[1] / 2) for index in range(count)]
-    tiles = [picture("item_tile", at=place) for place in places[:shown]]
+    places = [((index + 0.5) * ITEM_PITCH, height / 2) for index in range(count)]
+    tiles = [
+        picture("item_tile", size=(114, height - 14), slice=32, at=place)
+        for place in places[:shown]
+    ]
     items = [
-        w.button(f"items_{number}", frame("empty_item"), at=place)
+        w.button(f"items_{number}", frame("empty_item"), at=place, scale=item_scale)
         for number, place in enumerate(places, 1)
     ]
     # The game halves the inner width.
-    inner = (2 * shown * ITEM_PITCH, LIST_SIZE[1])
+    inner = (2 * shown * ITEM_PITCH, height)
     return board(
         "purple",
-        (632, 216),
-        w.scroll_view(list_name, LIST_SIZE, inner, *tiles, *items, anchor=(0, 0), at=(36, 38)),
+        (632, height + 66),
+        w.scroll_view(
+            list_name, (LIST_WIDTH, height), inner, *tiles, *items, anchor=(0, 0), at=(36, 38)
+        ),
         picture("more", pin=w.RIGHT, at=(-40, 5)),
         name=name,
         pin=w.BOTTOM,
-        at=(0, 118),
+        anchor=w.BOTTOM,
+        at=(0, 10),
         touch=True,
         visible=False,
     )
@@ -84,7 +90,9 @@ def clinic():
 @recipe
 def treatments():
     yield layout("level_common", *level_bar())
-    yield layout("level_1", *level_bar(), chooser("box_items_abs", "ScrollView", 10))
+    # A flavour's picture is the whole bottle, as tall as it stands on the tray.
+    flavours = chooser("box_items_abs", "ScrollView", 10, height=190, item_scale=0.72)
+    yield layout("level_1", *level_bar(), flavours)
     yield layout(
         "level_4",
         *level_bar(),
