@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/armature/Bone.h"
+
+namespace vx {
+
+enum class MovementEvent { Start, Complete, LoopComplete };
+
+/// A figure of bones that plays the movements of its rig. Its own space is the rig's, and its
+/// position is the rig's origin until an anchor is set. Its content box is the box around what it
+/// shows at rest or, once a movement is played, on that movement's first frame. Children that the
+/// game adds with a z above 0 are drawn over the bones.
+class Armature : public Node {
+public:
+    enum class Loop { AsDesigned, Once, Forever };
+
+    using MovementCallback = std::function<void(MovementEvent event, const std::string& movement)>;
+    using FrameCallback = std::function<void(const std::string& event)>;
+
+    /// Null when `rigs()` holds no rig of that name.
+    static Armature* create(const std::string& rigName);
+    using Node::init;
+    virtual bool init(const std::string& rigName);
+
+    /// Null, silently, when there is none.
+    Bone* getBone(const std::string& boneName) const;
+    const std::vector<Bone*>& getBones() const;
+
+    /// Takes the movement's first pose at once (unless it blends) and ends a pause. `Start` is
+    /// reported in the first step in which the movement runs. A movement that the rig lacks logs a
+    /// `missing asset:` line and changes nothing.
+    void play(const std::string& movement, Loop loop = Loop::AsDesigned);
+    void playIndex(int index, Loop loop = Loop::AsDesigned);
+    /// Holds the pose. Only a paused movement can be resumed.
+    void pauseMovement();
+    void resumeMovement();
+    void stopMovement();
+    void setSpeedScale(float speed);
+    /// The name of the movement played last.
+    const std::string& getMovement() const;
+
+    /// Either callback may play another movement, replace itself or remove the armature.
+    void setMovementCallback(MovementCallback callback);
+    void setFrameCallback(FrameCallback callback);
+};
+
+}  // namespace vx

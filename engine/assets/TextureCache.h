@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace vx {
+
+/// Textures by the path of their picture file, which is a resource or an absolute path.
+class TextureCache {
+public:
+    /// Loads it unless it is there; null when it cannot be loaded.
+    Texture* load(const std::string& path);
+    /// Decodes it on a worker thread. `done` gets the texture, or null, as `Loader::run` says.
+    void loadAsync(const std::string& path, const Ref* requester,
+                   std::function<void(Texture*)> done);
+    /// Takes a picture that is decoded already, unless the path is there.
+    Texture* add(const std::string& path, const Image& image);
+
+    /// Drops the textures that nothing but the cache holds.
+    void removeUnused();
+    void clear();
+};
+
+TextureCache& textures();
+
+}  // namespace vx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/ImageView.h"
+
+namespace vx {
+
+/// A picture that takes touches. It gives under the finger together with its children, without a
+/// change to its own scale.
+class Button : public ImageView {
+public:
+    static Button* create() { return make<Button>(); }
+};
+
+}  // namespace vx

@@ -1,0 +1,78 @@
+#include "tools/Player.h"
+
+#include "engine/assets/Loader.h"
+#include "engine/input/Input.h"
+
+using namespace vx;
+
+namespace {
+
+long stepsIn(double seconds) {
+    return std::lround(seconds / STEP_SECONDS);
+}
+
+}  // namespace
+
+void Player::step(Engine::Rasterise rasterise) {
+    loader().waitForWork();
+    Engine::get().step(rasterise);
+}
+
+void Player::wait(double seconds) {
+    for (long left = stepsIn(seconds); left > 0; --left) step();
+}
+
+bool Player::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
+    for (long left = stepsIn(mostSeconds); !condition(); --left) {
+        if (left == 0) return false;
+        step();
+    }
+    return true;
+}
+
+void Player::down(Vec2 point) {
+    input().touchDown(finger = point);
+    step();
+}
+
+void Player::move(Vec2 point) {
+    input().touchMove(finger = point);
+    step();
+}
+
+void Player::up() {
+    input().touchUp();
+    step();
+}
+
+void Player::pressBack() {
+    input().keyDown(Key::Back);
+    input().keyUp(Key::Back);
+    step();
+}
+
+void Player::goToBackground() {
+    Engine::get().enterBackground();
+    step();
+}
+
+void Player::returnToForeground() {
+    Engine::get().enterForeground();
+    step();
+}
+
+void Player::tap(Vec2 point) {
+    down(point);
+    up();
+}
+
+void Player::slide(Vec2 to, int moves) {
+    const Vec2 from = finger;
+    for (int i = 1; i <= moves; ++i) move(lerp(from, to, static_cast<float>(i) / moves));
+}
+
+void Player::swipe(Vec2 from, Vec2 to, int moves) {
+    down(from);
+    slide(to, moves);
+    up();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Geometry.h"
+
+/// A finger, a back key and a clock for the running engine. Points are world coordinates.
+class Player {
+public:
+    /// Pending loads finish first, so that a run is always the same.
+    void step(vx::Engine::Rasterise rasterise = vx::Engine::Rasterise::No);
+    void wait(double seconds);
+    /// Steps until the condition holds; false when it does not within the time.
+    bool waitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
+
+    /// Each of these is the event, then one step.
+    void down(vx::Vec2 point);
+    void move(vx::Vec2 point);
+    void up();
+    void pressBack();
+    void goToBackground();
+    void returnToForeground();
+
+    void tap(vx::Vec2 point);
+    /// Moves the finger that is down along a straight line, in so many moves.
+    void slide(vx::Vec2 to, int moves = 8);
+    /// Down, slide and up.
+    void swipe(vx::Vec2 from, vx::Vec2 to, int moves = 8);
+
+    vx::Vec2 getFinger() const { return finger; }
+
+private:
+    vx::Vec2 finger;
+};
