@@ -160,9 +160,8 @@ class LayoutPainter:
         image = self.frames[widget["checkedFrame" if widget.get("checked") else "frame"]]
         if size is not None:
             image = _stretch(image, _whole(size), widget.get("slice", (0, 0, 0, 0)))
-        return image.crop(
-            (0, 0, max(image.width * widget.get("percent", 100) // 100, 1), image.height)
-        )
+        shown = (0, 0, image.width * widget.get("percent", 100) // 100, image.height)
+        return image.crop(shown).crop((0, 0, *image.size))
 
     def _text(self, widget, size):
         font = ImageFont.truetype(str(self.resources.folder / widget["font"]), widget["fontSize"])

@@ -120,6 +120,6 @@ def sheet():
     for name, colour in PANELS.items():
         frames[f"panel_{name}"] = Picture(k.panel(2, 2, 136, 136, colour), (0, 0, 140, 140))
     track = k.box(2, 2, 376, 44, 22, k.shade(k.WHITE, 0.2))
-    fill = k.shaded(k.box(0, 0, 364, 32, 16, k.YELLOW, 0), depth=(0, 8), shine="M40 9H340")
+    fill = k.shaded(k.box(0, 0, 364, 32, 16, k.GREEN, 0), depth=(0, 8), shine="M40 9H340")
     frames.update(track=track, track_fill=Picture(fill, (0, 0, 364, 32)))
     yield Sheet(SHEET, {frame(name): drawing for name, drawing in frames.items()})
