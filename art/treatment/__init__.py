@@ -1,0 +1,1 @@
+"""The treatments: patients, rooms, tools and trays."""
