@@ -1,0 +1,76 @@
+"""The tray, the pointing arrow, and the loose teeth and glue of the treatments."""
+
+from art import kit as k
+from art.baker import Picture
+
+PAN_SIZE = (720, 282)
+TOOTH_COLOURS = (k.WHITE, "#ff9fb8", "#ffae85", "#ffdd80", "#a5eaa2", "#8ad9fb", "#ccb1fb")
+DENTINE = "#f3dfae"
+DECAY = "#a9744a"
+
+
+def _pan():
+    width, height = PAN_SIZE
+    rim = k.box(2, 2, width - 4, height + 60, 56, k.linear(k.WHITE, "#d5e0f0"))
+    well = k.box(24, 24, width - 48, height + 60, 38, "#dbe6f6", 0)
+    gleams = [
+        k.polygon(
+            [(x, 0), (x + wide, 0), (x + wide - 150, height), (x - 150, height)], "#e7effb", 0
+        )
+        for x, wide in ((190, 60), (268, 18), (620, 44))
+    ]
+    floor = k.shaded(well, gleams, depth=(0, -10), dark="#b3c4df")
+    return Picture(rim + floor, (0, 0, width, height))
+
+
+def happy_tooth(colour, width):
+    face = k.group(
+        k.mirrored(k.eye(16, -14, 8, k.INK, line=2) + k.cheek(29, 1, 7)),
+        k.mouth(0, 3, 20, line=3.5),
+    )
+    return k.tooth(0, 0, width, colour) + k.place(face, scale=width / 100)
+
+
+def _fragment(outline, break_face, spot):
+    details = k.stroke(break_face, DENTINE, 14), k.ellipse(*spot, 9, 7, DECAY, 0)
+    return k.shaded(k.path(outline, k.CREAM), details)
+
+
+PAN = _pan()
+PLATE = k.group(
+    k.ellipse(0, 8, 150, 46, k.shade(k.STEEL)),
+    k.ellipse(0, 0, 150, 46, k.WHITE),
+    k.shaded(k.ellipse(0, 0, 120, 31, k.ENAMEL, 3), depth=(0, -7)),
+)
+ARROW = k.shaded(
+    k.polygon(
+        [(-27, -11), (-2, -11), (-2, -27), (29, 0), (-2, 27), (-2, 11), (-27, 11)],
+        k.GREEN,
+        rounding=5,
+    ),
+    depth=(0, 6),
+    shine="M-20 -4H4V-11",
+    shine_width=4,
+)
+NEW_TOOTH = k.tooth(0, 0, 46, line=3) + k.sparkle(9, -9, 8, k.BLUE)
+CROWN_FRAGMENT = _fragment(
+    "M-34 20C-46 -10 -34 -36 -12 -32Q2 -22 14 -30C34 -34 40 -12 34 6L18 2L10 20L-6 12L-16 28Z",
+    "M34 6L18 2L10 20L-6 12L-16 28L-34 20",
+    (10, -12),
+)
+ROOT_FRAGMENT = _fragment(
+    "M-26 -30L-12 -22L-2 -36L10 -24L24 -32C26 0 16 42 2 42C-14 42 -14 6 -26 -30Z",
+    "M-26 -30L-12 -22L-2 -36L10 -24L24 -32",
+    (6, -6),
+)
+BLOB_REACHES = (24, 25, 23, 25, 24, 26, 25, 23, 25, 23)
+GLUE_BLOB = k.shaded(
+    k.path(
+        k.smooth(k.polar(reach, step * 36) for step, reach in enumerate(BLOB_REACHES)),
+        "#8fe3ff",
+        2.5,
+        k.shade(k.BLUE, 0.35),
+    ),
+    k.gloss(0, 0, 19, 3.5, 1),
+    depth=(3, 3),
+)
