@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/armature/Rig.h"
 
 namespace vx {
 
@@ -14,9 +15,23 @@ public:
     bool load(const std::string& file);
     /// Decodes it on a worker thread. `done` runs, also after a failure, as `Loader::run` says.
     void loadAsync(const std::string& file, const Ref* requester, std::function<void()> done);
-    /// Living armatures keep their rig.
+    /// Living armatures keep their rig, and a background load that is under way still delivers it.
     void remove(const std::string& file);
-    void clear();
+    void clear() { entries.clear(); }
+
+    /// Null when there is none. Of two files with rigs of one name, the one loaded last wins.
+    const Rig* find(const std::string& rigName) const;
+
+private:
+    struct Entry {
+        std::string file;
+        RefPtr<const Rig> rig;
+    };
+
+    RefPtr<const Rig> findByFile(const std::string& file) const;
+    bool keep(const std::string& file, RefPtr<const Rig> rig);
+
+    std::vector<Entry> entries;
 };
 
 RigCache& rigs();

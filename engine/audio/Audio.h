@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -12,6 +13,9 @@ class Audio {
 public:
     /// Names one playing of an effect. No effect has the id 0, and ids are not used twice.
     using EffectId = unsigned;
+
+    Audio();
+    ~Audio();
 
     void open();
     void close();
@@ -37,6 +41,14 @@ public:
 
     /// Reports the file of each effect and track that starts.
     Signal<const std::string&> started;
+
+private:
+    enum class MusicState { Stopped, Playing, Paused };
+    struct Mixer;
+
+    std::unique_ptr<Mixer> mixer;
+    MusicState musicState = MusicState::Stopped;
+    EffectId lastId = 0;
 };
 
 Audio& audio();

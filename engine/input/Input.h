@@ -20,6 +20,9 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
 
+    /// The touch in progress, or null.
+    const Touch* getTouch() const { return touch; }
+
     Signal<Key> keyPressed;
     Signal<Key> keyReleased;
 

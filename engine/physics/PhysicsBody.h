@@ -8,6 +8,7 @@
 namespace vx {
 
 class Node;
+class PhysicsWorld;
 
 struct PhysicsMaterial {
     float density = 0.1f;
@@ -32,18 +33,40 @@ public:
     static PhysicsBody* createBox(Size size, PhysicsMaterial material, PhysicsMasks masks);
 
     /// Null once it has been taken off its node.
-    Node* getNode() const;
-    std::uint32_t getCategory() const;
+    Node* getNode() const { return node; }
+    std::uint32_t getCategory() const { return masks.category; }
 
     /// A body that is made static stands still, and starts from rest when it is dynamic again.
-    void setDynamic(bool dynamic);
-    void setGravityEnabled(bool enabled);
+    void setDynamic(bool value);
+    bool isDynamic() const { return dynamic; }
+    void setGravityEnabled(bool enabled) { gravityEnabled = enabled; }
     /// In points a second.
-    void setVelocity(Vec2 velocity);
+    void setVelocity(Vec2 value);
+    Vec2 getVelocity() const { return velocity; }
 
     /// For `Node`, whenever it takes or drops the body, enters or leaves the stage: the body is in
     /// the world of the node's scene exactly while the node is on stage.
-    void attachTo(Node* node);
+    void attachTo(Node* newNode);
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsBody(Size size, PhysicsMaterial material, PhysicsMasks masks);
+
+    Rect getWorldBox() const;
+    bool isMassless() const { return dynamic && material.density <= 0; }
+    bool pushes(const PhysicsBody& other) const;
+    bool reportsContactWith(const PhysicsBody& other) const;
+
+    const std::uint64_t id;  ///< Unlike its address, never that of an earlier body.
+    const Size size;
+    const PhysicsMaterial material;
+    const PhysicsMasks masks;
+    Node* node = nullptr;
+    PhysicsWorld* world = nullptr;
+    Vec2 velocity;
+    bool dynamic = true;
+    bool gravityEnabled = true;
 };
 
 }  // namespace vx

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/input/Listener.h"
 #include "engine/physics/PhysicsBody.h"
@@ -29,6 +32,24 @@ public:
     /// In points a second squared.
     void setGravity(Vec2 gravity);
     void step(float seconds);
+
+private:
+    friend class PhysicsBody;
+    class Simulation;
+    struct Member;
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    using Contact = std::pair<RefPtr<PhysicsBody>, RefPtr<PhysicsBody>>;
+
+    static Pair pairOf(const PhysicsBody& a, const PhysicsBody& b);
+    void add(PhysicsBody& body);
+    void remove(PhysicsBody& body);
+    std::vector<Contact> findNewContacts();
+    void deliver(const Contact& contact);
+
+    Scene& scene;
+    std::unique_ptr<Simulation> simulation;
+    std::vector<Member> members;
+    std::set<Pair> touching;
 };
 
 }  // namespace vx

@@ -8,7 +8,10 @@ namespace vx {
 /// change to its own scale.
 class Button : public ImageView {
 public:
+    Button() { setTouchEnabled(true); }
     static Button* create() { return make<Button>(); }
+
+    void visit(Renderer& renderer, const Affine& parentTransform, float parentOpacity) override;
 };
 
 }  // namespace vx

@@ -11,6 +11,16 @@ public:
     /// Null when one of the sprites is.
     static MenuItem* create(Sprite* normal, Sprite* selected, Sprite* disabled,
                             std::function<void(MenuItem*)> onActivate);
+
+protected:
+    Node* getLook() const override;
+    void onTap() override;
+
+private:
+    RefPtr<Sprite> normal;
+    RefPtr<Sprite> selected;
+    RefPtr<Sprite> disabled;
+    std::function<void(MenuItem*)> onActivate;
 };
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/TrueTypeLabel.h"
 #include "engine/ui/Widget.h"
 
 namespace vx {
@@ -7,9 +8,17 @@ namespace vx {
 /// A widget that shows text in a TrueType font.
 class TextWidget : public Widget {
 public:
-    const std::string& getText() const;
+    explicit TextWidget(TrueTypeLabel& label);
+
+    const std::string& getText() const { return label->getText(); }
     void setText(const std::string& text);
     void setFontSize(float size);
+
+protected:
+    Node* getLook() const override { return label; }
+
+private:
+    RefPtr<TrueTypeLabel> label;
 };
 
 }  // namespace vx

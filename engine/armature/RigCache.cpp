@@ -1,0 +1,97 @@
+#include "engine/armature/RigCache.h"
+
+#include <algorithm>
+
+#include "engine/assets/Field.h"
+#include "engine/assets/Loader.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/core/Immortal.h"
+
+namespace vx {
+namespace {
+
+/// As much of a rig as a worker thread can prepare.
+struct Decoded {
+    Field description;
+    Image picture;
+};
+
+std::optional<Decoded> decode(const std::string& file) {
+    return readAsset(file, [&]() -> std::optional<Decoded> {
+        Field description = Field::load(file);
+        std::optional<Image> picture = Image::load(description["texture"].text());
+        if (!picture) throw BadDependency();
+        return Decoded{std::move(description), std::move(*picture)};
+    });
+}
+
+RefPtr<const Rig> build(const Field& description, Texture* texture) {
+    if (!texture) throw BadDependency();
+    return Rig::read(description, *texture);
+}
+
+RefPtr<const Rig> readRig(const std::string& file) {
+    return readAsset(file, [&] {
+        const Field description = Field::load(file);
+        return build(description, textures().load(description["texture"].text()));
+    });
+}
+
+RefPtr<const Rig> finishRig(const std::string& file, const Decoded& decoded) {
+    return readAsset(file, [&] {
+        const std::string picture = decoded.description["texture"].text();
+        return build(decoded.description, textures().add(picture, decoded.picture));
+    });
+}
+
+}  // namespace
+
+bool RigCache::load(const std::string& file) {
+    const RefPtr<const Rig> known = findByFile(file);
+    return keep(file, known ? known : readRig(file));
+}
+
+void RigCache::loadAsync(const std::string& file, const Ref* requester,
+                         std::function<void()> done) {
+    // The request holds on to a rig that is there already, in case it is removed meanwhile.
+    const RefPtr<const Rig> known = findByFile(file);
+    const auto decoded = std::make_shared<std::optional<Decoded>>();
+    const auto work = [file, decoded, needed = !known] {
+        if (needed) *decoded = decode(file);
+    };
+    loader().run(requester, work, [this, file, known, decoded, done = std::move(done)] {
+        RefPtr<const Rig> rig = known ? known : findByFile(file);
+        if (!rig && *decoded) rig = finishRig(file, **decoded);
+        keep(file, std::move(rig));
+        if (done) done();
+    });
+}
+
+void RigCache::remove(const std::string& file) {
+    std::erase_if(entries, [&](const Entry& entry) { return entry.file == file; });
+}
+
+const Rig* RigCache::find(const std::string& rigName) const {
+    const auto found = std::ranges::find_if(
+        entries, [&](const Entry& entry) { return entry.rig->name == rigName; });
+    return found == entries.end() ? nullptr : found->rig.get();
+}
+
+RefPtr<const Rig> RigCache::findByFile(const std::string& file) const {
+    const auto found = std::ranges::find(entries, file, &Entry::file);
+    return found == entries.end() ? nullptr : found->rig.get();
+}
+
+bool RigCache::keep(const std::string& file, RefPtr<const Rig> rig) {
+    if (!rig) return false;
+    remove(file);
+    entries.insert(entries.begin(), {file, std::move(rig)});
+    return true;
+}
+
+RigCache& rigs() {
+    static Immortal<RigCache> instance;
+    return *instance;
+}
+
+}  // namespace vx

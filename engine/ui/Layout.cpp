@@ -1,0 +1,150 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+#include "engine/assets/Field.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/render/View.h"
+#include "engine/ui/BitmapTextWidget.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextWidget.h"
+
+namespace vx {
+namespace {
+
+/// Makes a widget of one type. The size is the one that the layout gives it, if any.
+using Builder = Widget* (*)(const Field& description, std::optional<Size> size);
+
+/// For something that has logged its own line when it is null.
+template <class T>
+T& required(T* dependency) {
+    if (!dependency) throw BadDependency();
+    return *dependency;
+}
+
+SpriteFrame* readFrame(const Field& name) {
+    return &required(frames().get(name.text()));
+}
+
+Widget* buildPanel(const Field&, std::optional<Size>) {
+    return Widget::create();
+}
+
+template <std::derived_from<ImageView> T>
+T* makePicture(const Field& description) {
+    T* widget = make<T>();
+    widget->setFrame(readFrame(description["frame"]));
+    if (const Field slice = description["slice"]; slice.exists()) {
+        const std::vector<float> borders = slice.numbers(4);
+        const Size whole = widget->getContentSize();
+        if (std::ranges::min(borders) < 0 || borders[0] + borders[2] > whole.width ||
+            borders[1] + borders[3] > whole.height)
+            slice.fail("does not fit the frame");
+        widget->setBorders({borders[0], borders[1], borders[2], borders[3]});
+    }
+    return widget;
+}
+
+template <class T>
+Widget* buildPicture(const Field& description, std::optional<Size>) {
+    return makePicture<T>(description);
+}
+
+Widget* buildCheckBox(const Field& description, std::optional<Size>) {
+    auto* box = makePicture<CheckBox>(description);
+    box->setFrames(box->getFrame(), readFrame(description["checkedFrame"]));
+    box->setChecked(description["checked"].boolean(false));
+    return box;
+}
+
+Widget* buildLoadingBar(const Field& description, std::optional<Size>) {
+    auto* bar = makePicture<LoadingBar>(description);
+    bar->setPercent(description["percent"].numberIn(0, LoadingBar::FULL, LoadingBar::FULL));
+    return bar;
+}
+
+Widget* buildText(const Field& description, std::optional<Size> size) {
+    constexpr float LARGEST_FONT = 512;
+    constexpr float THICKEST_OUTLINE = 64;
+    using Align = TextStyle::Align;
+    const TextStyle style{
+        .fontFile = description["font"].text(),
+        .fontSize = description["fontSize"].numberIn(1, LARGEST_FONT),
+        .color = description["color"].color(WHITE),
+        .align = description["align"].choice<Align>(
+            {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}},
+            Align::Center),
+        .wrapWidth = size ? size->width : 0,
+        .outline = description["outline"].numberIn(0, THICKEST_OUTLINE, 0),
+        .outlineColor = description["outlineColor"].color(BLACK),
+    };
+    TrueTypeLabel& label = required(TrueTypeLabel::create(style, description["text"].text()));
+    if (style.align != Align::Center)
+        label.setAnchor(style.align == Align::Left ? anchor::LEFT : anchor::RIGHT);
+    return make<TextWidget>(label);
+}
+
+Widget* buildBitmapText(const Field& description, std::optional<Size>) {
+    const std::string font = description["font"].text();
+    return make<BitmapTextWidget>(required(BitmapLabel::create(font, description["text"].text())));
+}
+
+Widget* buildScrollView(const Field& description, std::optional<Size>) {
+    auto* scrollView = make<ScrollView>();
+    scrollView->setInnerSize(description["innerSize"].size());
+    return scrollView;
+}
+
+std::optional<Size> readSize(const Field& description, Size parentSize) {
+    if (description["fill"].boolean(false)) return parentSize;
+    if (!description["size"].exists()) return std::nullopt;
+    return description["size"].size();
+}
+
+Widget* build(const Field& description, Size parentSize) {
+    const auto builder = description["type"].choice<Builder>({
+        {"panel", buildPanel},
+        {"image", buildPicture<ImageView>},
+        {"button", buildPicture<Button>},
+        {"checkBox", buildCheckBox},
+        {"text", buildText},
+        {"bitmapText", buildBitmapText},
+        {"scrollView", buildScrollView},
+        {"loadingBar", buildLoadingBar},
+    });
+    const std::optional<Size> size = readSize(description, parentSize);
+    Widget* widget = builder(description, size);
+    if (size) widget->setContentSize(*size);
+    widget->setName(description["name"].text(""));
+    widget->setPosition(parentSize.at(description["pin"].vec2(Vec2{})) +
+                        description["position"].vec2(Vec2{}));
+    widget->setAnchor(description["anchor"].vec2(anchor::MIDDLE));
+    widget->setRotation(description["rotation"].number(0));
+    widget->setScale(description["scale"].vec2(Vec2{1, 1}));
+    widget->setOpacity(description["opacity"].integerIn(0, 255, 255));
+    widget->setVisible(description["visible"].boolean(true));
+    widget->setTouchEnabled(description["touch"].boolean(widget->isTouchEnabled()));
+
+    auto* scrollView = dynamic_cast<ScrollView*>(widget);
+    Widget* holder = scrollView ? scrollView->getInnerArea() : widget;
+    for (const Field& child : description["children"].items())
+        holder->addChild(build(child, holder->getContentSize()));
+    return widget;
+}
+
+}  // namespace
+
+Widget* loadLayout(const std::string& file) {
+    return readAsset(file, [&] {
+        const Field layout = Field::load(file);
+        for (const Field& sheet : layout["sheets"].items()) {
+            if (!frames().addSheet(sheet.text())) throw BadDependency();
+        }
+        return build(layout["root"], view().getWindowSize());
+    });
+}
+
+}  // namespace vx
