@@ -16,8 +16,7 @@ def _step_badge(number, colour):
     """Four levels share one file and their tools differ, so it shows the step's number."""
     return k.group(
         k.tooth(0, 2, 88, k.tint(colour, 0.45)),
-        k.text(str(number), 0, -10, 52, k.WHITE, line=3.5),
-        k.sparkle(38, -38, 12, k.YELLOW, 2.5),
+        k.text(str(number), 0, -5, 46, k.WHITE, line=3.5),
     )
 
 

@@ -5,8 +5,8 @@ from dataclasses import dataclass, field, replace
 from art.treatment import instruments as tools
 from art.treatment.framing import Held, by_half_response, halfway, pinned
 
-REGION_TOP, REGION_RIGHT = -27, 25
-"""The edges of a region in the mouth, from its middle."""
+TOOTH_TOP, TOOTH_RIGHT, SALIVA_TOP, MOLAR_TOP = -35, 29, -28, -48
+"""The usual edges of the regions in the mouth, from their middles."""
 MAGNIFIED_TOP = -35
 """The top edge of a region under the magnifier."""
 HEADROOM = 10
@@ -57,14 +57,14 @@ def held_bottle(bottle):
 RINSE = held_bottle(tools.RINSE)
 SCRAPER = Held(tools.SCRAPER)
 PUMP = Held(tools.PUMP)
-WORKING_PUMP = pinned(tools.PUMP, (-18, REGION_TOP + 110), (300, 700), anchor=(0.1, 0.8))
+WORKING_PUMP = pinned(tools.PUMP, (-18, SALIVA_TOP + 110), (300, 700), anchor=(0.1, 0.8))
 
 SLOW_HANDPIECE = Held(tools.SLOW_HANDPIECE, right=80)
 FAST_HANDPIECE = Held(tools.FAST_HANDPIECE)
 COMPOSITE = Held(tools.COMPOSITE)
 ROOMY = (400, 400)
 
-MAGNIFIER = pinned(tools.MAGNIFIER, (80, REGION_TOP + 80), ROOMY, turn=-15)
+MAGNIFIER = pinned(tools.MAGNIFIER, (80, MOLAR_TOP + 80), ROOMY, turn=-15)
 
 # The whole frame can be dragged while the knife cuts.
 KNIFE = pinned(tools.KNIFE, (128, MAGNIFIED_TOP - 128), (260, 460), (0.9, 0.9), turn=15, tilt=-20)
@@ -93,7 +93,7 @@ NEEDLE = Held(
 )
 
 RONGEUR = by_half_response(
-    tools.RONGEUR, (REGION_RIGHT + 60, REGION_TOP), tilt=-38, left=110, below=180
+    tools.RONGEUR, (TOOTH_RIGHT + 60, TOOTH_TOP), tilt=-38, left=110, below=180
 )
 TWEEZERS = Held(tools.TWEEZERS, tilt=-20, left=37, right=100, below=190)
 CARRIED_TOOTH_AT = (37, 138)
@@ -130,7 +130,7 @@ DECAY = Tray(
     ],
     {
         "tool2_lhandpiece_2.png": pinned(
-            tools.SLOW_HANDPIECE, halfway(SLOW_HANDPIECE, (0, REGION_TOP)), ROOMY
+            tools.SLOW_HANDPIECE, halfway(SLOW_HANDPIECE, (0, TOOTH_TOP)), ROOMY
         ),
         "tool3_hhandpiece_2.png": pinned(
             tools.FAST_HANDPIECE, halfway(FAST_HANDPIECE, (0, -20)), ROOMY, tilt=-15
