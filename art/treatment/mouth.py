@@ -94,7 +94,7 @@ def open_mouth(lip=LIP):
     inside = k.group(
         k.path(_OPENING, DEPTHS, 0),
         k.ellipse(0, 536, 74, 54, "#431026", 0),
-        k.path("M-15 476C-8 492 -14 513 0 513C14 513 8 492 15 476Z", "#e85f7d", 3),
+        k.path("M-30 430Q-10 456 -10 484C-16 522 16 522 10 484Q10 456 30 430Z", "#e85f7d", 3),
         k.shaded(
             k.path(_TONGUE, k.TONGUE, 3),
             k.stroke("M0 534V570", "#d24d6e", 4),
@@ -105,9 +105,9 @@ def open_mouth(lip=LIP):
     )
     return k.group(
         k.clip(k.path(_OPENING), inside),
-        k.limb(_OPENING, 15, lip, 3.5),
-        k.stroke("M-52 671Q-10 676 30 673M46 671.5L54 670.5", k.WHITE, 4.5, 0.55),
-        k.stroke("M-206 400Q-186 382 -150 383", k.WHITE, 4.5, 0.45),
+        k.limb(_OPENING, 11, lip, 3),
+        k.stroke("M-52 671Q-10 676 30 673M46 671.5L54 670.5", k.WHITE, 3.5, 0.55),
+        k.stroke("M-206 400Q-186 382 -150 383", k.WHITE, 3.5, 0.45),
     )
 
 

@@ -101,13 +101,14 @@ def plaque(tooth, _variant):
 
 
 def stain(tooth, variant):
-    """Splashes of cocoa."""
-    splash = k.group(
-        k.path(_blob([21, 12, 20, 13, 23, 12, 19, 14, 22, 11, 19, 13], 0, 3), _STAIN, 0),
-        k.path(_blob([10, 8, 11, 7, 10, 8], 1, 4), k.shade(_STAIN, 0.2), 0),
-        _dots([(-12, -19, 3.5), (13, -18, 2.5), (15, 24, 3), (-14, 24, 2.2)], _STAIN),
+    """Blotches of cocoa that have soaked into the enamel."""
+    blotches = ((-6, -6, 1.0, 0), (11, 14, 0.72, 120), (-12, 20, 0.42, 200), (14, -14, 0.36, 60))
+    blotch = k.path(_blob([17, 14, 18, 16, 13, 18, 15]), k.tint(_STAIN, 0.2), 2.5, _STAIN)
+    smear = k.group(
+        k.ellipse(0, 4, 34, 40, k.radial((0.5, _STAIN, 0.35), (1, _STAIN, 0)), 0),
+        (k.place(blotch, *where) for where in blotches),
     )
-    return tooth.coat(k.mirror(splash) if variant % 2 else splash)
+    return tooth.coat(k.mirror(smear) if variant % 2 else smear)
 
 
 def saliva(x, y):
@@ -134,15 +135,15 @@ def drool(x, y):
 
 
 def decay(tooth, variant):
-    return tooth.put(k.place(rot(), 0, 3, turn=variant * 70))
+    return tooth.coat(k.place(rot(), 0, 4, turn=variant * 70))
 
 
 def rot():
     """A dark, ragged patch with cracks, about 44 across."""
     return k.group(
-        k.path(_blob([20, 16, 20, 17, 21, 15, 20, 17, 19, 16]), DECAY_RIM, 0),
+        k.path(_blob([20, 18, 21, 19, 17, 21, 20, 17, 20, 21, 17, 19, 21]), DECAY_RIM, 0),
         k.stroke("M6 -10L12 -15L11 -21M-9 6L-15 10L-16 16M8 9L14 15", DECAY, 2.2),
-        k.path(_blob([14, 10, 15, 11, 14, 9, 15, 11, 13, 10]), DECAY, 0),
+        k.path(_blob([15, 12, 16, 14, 11, 15, 15, 11, 14, 16, 11, 14, 15]), DECAY, 0),
         _dots([(-4, -3, 2.5), (4, 4, 1.8)], "#7a4a3c"),
     )
 
@@ -168,18 +169,18 @@ def ache(x, y, angles, distance, scale=1):
 
 def sore_molar(tooth, _variant):
     """A cracked, aching tooth in a swollen gum, which covers the healthy one."""
-    crack = k.stroke("M2 28L-5 15L5 7L-2 -4", DECAY, 3)
-    swelling = k.shaded(
-        k.path("M-33 -14C-34 4 -16 2 0 -4C16 2 34 4 33 -14C30 -42 -30 -42 -33 -14Z", SORE_GUM, 3),
-        k.ellipse(0, -20, 19, 10, "#ff5c82", 0),
-        shine="M-24 -14Q-22 -8 -14 -9",
-        shine_width=4,
-        depth=(3, -3),
+    crack = k.stroke("M-4 26L-13 14L-4 6L-11 -5", DECAY, 3)
+    ridge = "M-31 -12C-28 -4 -16 -8 0 -17C16 -8 28 -4 31 -12"
+    swelling = k.group(
+        k.ellipse(0, -22, 44, 20, k.radial((0.6, SORE_GUM), (1, SORE_GUM, 0)), 0),
+        k.path(f"{ridge}C30 -40 -30 -40 -31 -12Z", SORE_GUM, 0),
+        k.stroke(ridge, width=3),
+        k.stroke("M-24 -16Q-20 -14 -14 -17", k.WHITE, 4, 0.6),
     )
     return k.group(
-        tooth.drawing(ACHING, crack, k.place(rot(), 14, 15, 0.5), is_shiny=False),
+        tooth.drawing(ACHING, crack, k.place(rot(), 12, 9, 0.6), is_shiny=False),
         tooth.put(swelling),
-        ache(*tooth.centre, [tooth.turn + side * 36 for side in (-1, 0, 1)], 42),
+        ache(*tooth.centre, [tooth.turn + side * 36 for side in (-1, 0, 1)], 44, 1.15),
     )
 
 

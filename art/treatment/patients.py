@@ -8,12 +8,12 @@ from art.children import CHILDREN
 from art.treatment import mouth_troubles as troubles
 from art.treatment import patients_portrait as portrait
 from art.treatment.mouth import CENTRE, TEETH
+from art.treatment.regions import empty_region, framed
 
-SMALLEST_REGION = 44
 TOOTH_COLOURS = (k.WHITE, "#ff9fb8", "#ffae85", "#ffdd80", "#a5eaa2", "#8ad9fb", "#ccb1fb")
 
 _ORIGIN = (0, 460)
-_UPHOLSTERY = {1: "#97a8fa", 2: "#5fd0c5", 3: "#ffb08a", 4: "#c9a6fa"}
+_UPHOLSTERY = {1: "#97a8fa", 2: "#5fd0c5", 3: "#8fd98c", 4: "#c9a6fa"}
 
 # By treatment, a dental chart of each child: the upper jaw and the lower, a letter to a tooth.
 # Germs, Tartar, Stain, Plaque, Cavity, sore Molar, Broken, Dull.
@@ -56,19 +56,6 @@ def patient(case):
     yield rig
 
 
-def empty_region(x, y, side=SMALLEST_REGION):
-    """A clear display that only marks where a tool works."""
-    return Picture("", (x - side / 2, y - side / 2, side, side))
-
-
-def _regions(*drawings):
-    """The drawings in one frame, which hugs them all but is large enough for a finger."""
-    image, (x, y) = Picture(k.group(drawings)).render()
-    width, height = (max(length, SMALLEST_REGION) for length in image.size)
-    box = (round(x - width / 2), round(y - height / 2), width, height)
-    return [Picture(drawing, box) for drawing in drawings]
-
-
 def _add_child(rig, child, upholstery, chart):
     # All that keeps still is one picture, which is the cheapest to draw.
     teeth = (TEETH[number].drawing() for number, mark in chart.items() if mark not in "BD")
@@ -89,16 +76,16 @@ def _marked(chart, letter):
 
 def _add_troubles(rig, chart, model):
     for number, tooth in enumerate(_marked(chart, "C"), 1):
-        stages = _regions(troubles.decay(tooth, number), troubles.drilled_hole(tooth))
+        stages = framed(troubles.decay(tooth, number), troubles.drilled_hole(tooth))
         rig.bone(f"cavity_{number}", tooth.centre, *stages)
-        rig.bone(f"gaoyao_{number}", tooth.centre, *_regions(troubles.filling(tooth)), show=None)
+        rig.bone(f"gaoyao_{number}", tooth.centre, *framed(troubles.filling(tooth)), show=None)
     for number, (draw, x, y) in enumerate(_SALIVA[model], 1):
-        rig.bone(f"saliva_{number}", (x, y), *_regions(draw(x, y)))
+        rig.bone(f"saliva_{number}", (x, y), *framed(draw(x, y)))
     for letter, (name, draw) in _BONES.items():
         teeth = _marked(chart, letter)
         for number, tooth in enumerate(teeth, 1):
             bone = f"{name}_{number}" if len(teeth) > 1 else name
-            rig.bone(bone, tooth.centre, *_regions(draw(tooth, number + model)))
+            rig.bone(bone, tooth.centre, *framed(draw(tooth, number + model)))
 
 
 def _add_teeth_to_decorate(rig, chart):
@@ -108,14 +95,14 @@ def _add_teeth_to_decorate(rig, chart):
             rig.bone(name, tooth.centre, empty_region(*tooth.centre))
             continue
         before = troubles.stub(tooth) if mark == "B" else troubles.dull_tooth(tooth)
-        rig.bone(name, tooth.centre, *_regions(before, *map(tooth.drawing, TOOTH_COLOURS)))
+        rig.bone(name, tooth.centre, *framed(before, *map(tooth.drawing, TOOTH_COLOURS)))
         if mark == "B":
-            rig.bone(f"{name}_broken", tooth.centre, *_regions(troubles.broken_tooth(tooth)))
+            rig.bone(f"{name}_broken", tooth.centre, *framed(troubles.broken_tooth(tooth)))
 
 
 def _add_calm(rig, side):
     calm = rig.movement("calm", 3.2, loop=True)
-    ahead, aside, down = (0, 0), (7 * side, 0), (-4 * side, 7)
+    ahead, aside, down = (0, 0), (6 * side, 1), (-3 * side, 8)
     gaze = {0: ahead, 0.5: ahead, 0.7: aside, 1.3: aside, 1.55: down, 2.3: down, 2.5: ahead}
     calm.move("irises", gaze)
     blinks = (1.35, 2.85)

@@ -26,7 +26,7 @@ def sitter(child, upholstery):
     """All that keeps still: the chair, the body, and the face around its toothless mouth."""
     stretch = (1, _BACK_HAIR_STRETCH.get(child.hairstyle, 1))
     back_hair = k.place(children.back_hair(child, _HAIR_LINE), scale=stretch, about=(0, -62))
-    lip = mouth.LIP if child.is_girl else k.mix(mouth.LIP, child.skin_shade, 0.4)
+    lip = mouth.LIP if child.is_girl else k.mix(mouth.LIP, child.skin_shade, 0.55)
     return k.group(
         _chair(upholstery), _enlarged(back_hair), _body(child), _face(child), mouth.open_mouth(lip)
     )
@@ -40,11 +40,11 @@ def eyes(child):
     """The displays of both eyes, less the irises."""
     x, y = _EYE_X, EYES[1]
     white = k.shaded(k.ellipse(x, y, 44, 46, k.WHITE, 3), depth=(0, -7), dark=k.ENAMEL)
-    lid = f"M{x - 44} {y - 6}C{x - 38} {y - 60} {x + 38} {y - 60} {x + 44} {y - 6}"
+    lid = f"M{x - 44} {y - 6}C{x - 38} {y - 57} {x + 38} {y - 57} {x + 44} {y - 6}"
     lashes = f"M{x + 42} {y - 16}q10 0 16 -7M{x + 35} {y - 29}q10 -2 14 -11M{x + 24} {y - 39}q8 -4 10 -12"
     lowered = f"M{x + 38} {y + 10}l13 7M{x + 26} {y + 19}l9 11M{x + 11} {y + 23}l4 12"
     shapes = {
-        "open": [white, k.stroke(lid, width=7), child.is_girl and k.stroke(lashes, width=5)],
+        "open": [white, k.stroke(lid, width=8), child.is_girl and k.stroke(lashes, width=5)],
         "shut": [
             k.stroke(f"M{x - 42} {y + 6}q42 36 84 0", width=7),
             child.is_girl and k.stroke(lowered, width=5),
@@ -57,7 +57,7 @@ def eyes(child):
 
 
 def irises(child):
-    return k.group(children.iris(child, side * (_EYE_X - 3), EYES[1] + 1, 32) for side in (-1, 1))
+    return k.group(children.iris(child, side * (_EYE_X - 2), EYES[1] - 1, 35) for side in (-1, 1))
 
 
 def brow(child, side):
@@ -90,8 +90,8 @@ def _body(child):
     bib = k.path("M-138 696H138Q166 760 170 980H-170Q-166 760 -138 696Z", "#eafcff")
     hem = k.mirrored(k.stroke("M126 700Q152 760 156 980", k.MINT, 7))
     chin_shadow = k.ellipse(0, 664, 170, 74, "#c4e4f0", 0)
-    beads = (k.circle(150 + 9 * step, 708 - 7 * step, 5, k.STEEL, 2.5) for step in range(4, 0, -1))
-    clip = k.place(k.box(-9, -15, 18, 30, 7, child.accent, 3), 143, 716, turn=35)
+    beads = (k.circle(147 + 3 * step, 710 - 9 * step, 5, k.STEEL, 2.5) for step in range(5, 0, -1))
+    clip = k.place(k.box(-9, -15, 18, 30, 7, child.accent, 3), 143, 720, turn=18)
     return k.group(
         k.shaded(
             k.path(shoulders, child.shirt),
