@@ -1,0 +1,9 @@
+#include "Classes/app/Screens.h"
+
+#include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
+
+void releaseUnusedPictures() {
+    vx::frames().removeUnused();
+    vx::textures().removeUnused();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// What all screens have in common.
+
+inline constexpr float SCENE_FADE_SECONDS = 1.0f;
+
+inline constexpr int POPUP_Z = 200;
+inline constexpr int LOADING_COVER_Z = 200;
+inline constexpr int AD_COVER_Z = 400;
+
+/// The start-up logo, which is also the picture of the loading cover.
+inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
+
+/// Drops the sprite frames that nothing uses, and then the textures that this has set free.
+void releaseUnusedPictures();

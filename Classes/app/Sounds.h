@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/app/AudioHelper.h"
+
+// The sounds that many screens share.
+
+inline constexpr const char* BUTTON_SOUND = "Sounds/Public/button.mp3";
+inline constexpr const char* POPUP_OPEN_SOUND = "Sounds/Public/pop_up_open.mp3";
+inline constexpr const char* POPUP_CLOSE_SOUND = "Sounds/Public/pop_up_close.mp3";
+
+/// Short for `AudioHelper::playSound`.
+inline unsigned playSound(const std::string& file, bool loop = false) {
+    return AudioHelper::getInstance()->playSound(file, loop);
+}
+
+inline void playButtonSound() {
+    playSound(BUTTON_SOUND);
+}

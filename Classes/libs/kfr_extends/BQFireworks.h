@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace namespaceBQ {
+
+/// Six bursts of fireworks over the screen. The layer stays, empty to the eye, when they are over.
+class BQFireworks : public vx::Layer {
+public:
+    /// Loads the pictures in the background, ahead of their use.
+    static void loadFinish();
+
+    /// Loads the pictures at once if they are not there; null when they are missing.
+    static BQFireworks* createFinish();
+    bool initFinish();
+};
+
+}  // namespace namespaceBQ
