@@ -24,4 +24,4 @@ from art.kit.shapes import (
     stroke,
     union,
 )
-from art.kit.svg import blur, group, linear, mirror, mirrored, place, radial
+from art.kit.svg import blur, group, linear, mirror, mirrored, place, radial, recolour

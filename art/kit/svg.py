@@ -63,6 +63,12 @@ def blur(drawing, radius):
     return f'<g filter="{effect}">{group(drawing)}</g>'
 
 
+def recolour(drawing, colour):
+    """The drawing's silhouette in one colour."""
+    flood = f'<feFlood flood-color="{colour}"/><feComposite in2="SourceAlpha" operator="in"/>'
+    return f'<g filter="{define("filter", "", flood)}">{group(drawing)}</g>'
+
+
 def linear(*stops, across=False):
     """A fill that runs down (or across) a shape. A stop is a colour or (offset, colour[, opacity])."""
     return define("linearGradient", 'x2="1"' if across else 'x2="0" y2="1"', _stops(stops))

@@ -9,10 +9,11 @@ from art.kit.props import TOOTH
 from art.treatment import mouth_troubles as troubles
 from art.treatment.mouth import DEPTHS, GUM, GUM_SHADE, SORE_GUM
 from art.treatment.regions import empty_region
+from art.treatment.trays import MAGNIFIED_TOP
 
 _ORIGIN = (0, 70)
 _LENS = k.circle(0, 0, 262)
-_REGION = 70
+_REGION = -2 * MAGNIFIED_TOP
 _SOCKET = "#ea6f93"
 _GUM_LINE = "M-280 30Q-200 62 -120 40Q0 14 120 40Q200 62 280 30"
 
@@ -26,7 +27,7 @@ _SLICER = (2, 6)
 _CROWN = (34, -26)
 _ROOTS = (-14, 46)
 _POLISHER = (-6, 58)
-_SEAM = (-6, 78)
+_SEAM = (-6, 92)
 
 _KNIFE_TRAVEL = (210, 61)
 _STITCH_STEP = (-11, -27)
@@ -151,7 +152,11 @@ def _uncovered():
 
 def _opened(*contents):
     """The gum eased apart, so that the whole molar shows in its bed."""
-    bed = k.path("M-120 14Q0 -8 120 30V150H-120Z", k.linear(_SOCKET, k.shade(_SOCKET, 0.2)), 3)
+    bed = k.path(
+        "M-120 14Q0 -8 120 30C120 180 -130 180 -120 14Z",
+        k.linear(_SOCKET, k.shade(_SOCKET, 0.2)),
+        3,
+    )
     ridge = "C-140 4 -112 -6 -108 26C-104 90 -74 124 -12 124C50 124 88 92 98 44C104 12 130 16"
     return k.group(bed, _swelling(ridge), contents)
 
@@ -166,7 +171,7 @@ def _crumbs():
 
 def _smoothed():
     """All that is left is a small, clean dip in the gum line."""
-    dip = "M-84 34C-54 28 -46 56 -34 82C-22 110 26 122 26 84C26 54 20 26 56 30"
+    dip = "M-84 34C-54 28 -50 60 -36 94C-20 134 34 142 28 96C24 60 16 26 56 30"
     bed = k.path(f"{dip}Q-14 22 -84 34Z", _SOCKET, 3)
     return k.group(bed, k.stroke(dip), k.sparkle(-8, 62, 15), k.sparkle(6, 86, 8))
 
@@ -196,24 +201,27 @@ def _stitches(mark, count=3):
 
 
 def _views():
-    roots = [_molar_part(region) for region in _ROOT_PARTS]
+    crown = k.place(_molar_part(_CROWN_PART), *_LIFTED)
+    first, second = (_molar_part(region) for region in _ROOT_PARTS)
     wobble = k.stroke("M-34 -112Q-14 -122 6 -118M116 -50Q128 -34 126 -14", k.WHITE, 6)
     return [
         _covered(),
         _uncovered() + _sweep(_SEPARATOR, 26, 26),
         _opened(_molar_part(), wobble, _sweep(_SLICER, 52, 52)),
-        _opened(roots, k.place(_molar_part(_CROWN_PART), *_LIFTED), _grip(_CROWN, 86)),
-        _opened(roots, _grip((-44, 20), 57.3)),
-        _opened(roots[1], _grip((10, 58), 57.3)),
+        _opened(first, second, _next_out(crown, 78, -104)),
+        _opened(second, _next_out(first, -10, -52)),
+        _opened(_next_out(second, 44, -16)),
         _opened(_crumbs(), _sweep(_POLISHER, -26, 26)),
         _smoothed(),
         _healed(),
     ]
 
 
-def _grip(middle, radius):
-    x, y = middle
-    return _dotted(f"M{x} {y - radius}a{radius} {radius} 0 1 1 -2 0")
+def _next_out(piece, x, y):
+    """A piece that glows, with an arrow at (x, y) to show that it is to be pulled."""
+    glow = k.recolour(piece, "#fff06a")
+    halo = (k.place(glow, *k.polar(7, angle)) for angle in range(0, 360, 30))
+    return k.group(halo, piece, k.place(k.icon("up"), x, y, turn=_MOLAR_TILT))
 
 
 @recipe

@@ -11,6 +11,7 @@ LIP = "#f47c8b"
 DEPTHS = k.linear("#5c1834", "#a02c52")
 CENTRE = (0, 530)
 
+_LIP, _LIP_LINE = 11, 3
 _OPENING = (
     "M0 396C60 396 116 378 170 384C218 390 233 428 230 475C224 606 146 674 0 674"
     "C-146 674 -224 606 -230 475C-233 428 -218 390 -170 384C-116 378 -60 396 0 396Z"
@@ -105,10 +106,15 @@ def open_mouth(lip=LIP):
     )
     return k.group(
         k.clip(k.path(_OPENING), inside),
-        k.limb(_OPENING, 11, lip, 3),
+        k.limb(_OPENING, _LIP, lip, _LIP_LINE),
         k.stroke("M-52 671Q-10 676 30 673M46 671.5L54 670.5", k.WHITE, 3.5, 0.55),
         k.stroke("M-206 400Q-186 382 -150 383", k.WHITE, 3.5, 0.45),
     )
+
+
+def behind_lips(drawing):
+    """What of the drawing lies inside the mouth."""
+    return k.clip(k.path(_OPENING), k.cut(k.stroke(_OPENING, width=_LIP + 2 * _LIP_LINE), drawing))
 
 
 def _tooth_beds():

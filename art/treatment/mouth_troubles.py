@@ -1,7 +1,7 @@
 """What can be wrong in a mouth. Most take a `Tooth`, and a `variant` that counts from 0."""
 
 from art import kit as k
-from art.treatment.mouth import SORE_GUM
+from art.treatment.mouth import SORE_GUM, behind_lips
 
 DULL = "#d5cdbd"
 ACHING = "#f3e6c4"
@@ -179,7 +179,7 @@ def sore_molar(tooth, _variant):
     )
     return k.group(
         tooth.drawing(ACHING, crack, k.place(rot(), 12, 9, 0.6), is_shiny=False),
-        tooth.put(swelling),
+        behind_lips(tooth.put(swelling)),
         ache(*tooth.centre, [tooth.turn + side * 36 for side in (-1, 0, 1)], 44, 1.15),
     )
 

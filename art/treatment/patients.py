@@ -9,8 +9,8 @@ from art.treatment import mouth_troubles as troubles
 from art.treatment import patients_portrait as portrait
 from art.treatment.mouth import CENTRE, TEETH
 from art.treatment.regions import empty_region, framed
+from art.treatment.supplies import TOOTH_COLOURS
 
-TOOTH_COLOURS = (k.WHITE, "#ff9fb8", "#ffae85", "#ffdd80", "#a5eaa2", "#8ad9fb", "#ccb1fb")
 
 _ORIGIN = (0, 460)
 _UPHOLSTERY = {1: "#97a8fa", 2: "#5fd0c5", 3: "#8fd98c", 4: "#c9a6fa"}

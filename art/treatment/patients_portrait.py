@@ -2,7 +2,6 @@
 
 from art import children
 from art import kit as k
-from art.kit.svg import define
 from art.treatment import mouth
 
 EYES = (0, 288)
@@ -113,7 +112,7 @@ def _face(child):
         k.circle(x, y, 3.2, child.crease, 0, opacity=0.7)
         for x, y in ((164, 346), (182, 336), (186, 354), (204, 346))
     ]
-    fringe_shadow = k.place(_hair_shadow(child), 0, 12)
+    fringe_shadow = k.place(k.recolour(fringe(child), child.skin_shade), 0, 12)
     skin = k.shaded(
         k.path(_FACE, child.skin),
         fringe_shadow,
@@ -127,10 +126,3 @@ def _face(child):
         k.stroke("M-23 352Q0 372 23 352", child.crease, 5),
     )
     return k.mirrored(ear) + skin + nose
-
-
-def _hair_shadow(child):
-    flood = (
-        f'<feFlood flood-color="{child.skin_shade}"/><feComposite in2="SourceAlpha" operator="in"/>'
-    )
-    return f'<g filter="{define("filter", "", flood)}">{fringe(child)}</g>'
