@@ -4,7 +4,7 @@ The lens is centred on the origin of the drawing.
 """
 
 from art import kit as k
-from art.baker import Rig, eased, recipe
+from art.baker import Picture, Rig, eased, recipe
 from art.kit.props import TOOTH
 from art.treatment import mouth_troubles as troubles
 from art.treatment.mouth import DEPTHS, GUM, GUM_SHADE, SORE_GUM
@@ -14,6 +14,7 @@ from art.treatment.trays import MAGNIFIED_TOP
 _ORIGIN = (0, 70)
 _LENS = k.circle(0, 0, 262)
 _REGION = -2 * MAGNIFIED_TOP
+_VEIL, _VEIL_OPACITY = "#4a5a9c", 0.92
 _SOCKET = "#ea6f93"
 _GUM_LINE = "M-280 30Q-200 62 -120 40Q0 14 120 40Q200 62 280 30"
 
@@ -124,8 +125,8 @@ def _molar_part(region=None):
     return _in_place(k.clip(part, whole) + k.clip(outline, part))
 
 
-_CROWN_PART = "M-60 -9.5L60 9.5V-60H-60Z"
-_ROOT_PARTS = ("M-60 -9.5L0 0V60H-60Z", "M60 9.5L0 0V60H60Z")
+CROWN_PIECE = _molar_part("M-60 -9.5L60 9.5V-60H-60Z")
+ROOT_PIECES = (_molar_part("M-60 -9.5L0 0V60H-60Z"), _molar_part("M60 9.5L0 0V60H60Z"))
 
 
 def _swelling(ridge):
@@ -171,7 +172,7 @@ def _crumbs():
 
 def _smoothed():
     """All that is left is a small, clean dip in the gum line."""
-    dip = "M-84 34C-54 28 -50 60 -36 94C-20 134 34 142 28 96C24 60 16 26 56 30"
+    dip = "M-84 34C-54 28 -50 60 -36 94C-20 134 34 142 24 96C16 60 -8 22 44 29"
     bed = k.path(f"{dip}Q-14 22 -84 34Z", _SOCKET, 3)
     return k.group(bed, k.stroke(dip), k.sparkle(-8, 62, 15), k.sparkle(6, 86, 8))
 
@@ -201,8 +202,7 @@ def _stitches(mark, count=3):
 
 
 def _views():
-    crown = k.place(_molar_part(_CROWN_PART), *_LIFTED)
-    first, second = (_molar_part(region) for region in _ROOT_PARTS)
+    crown, (first, second) = k.place(CROWN_PIECE, *_LIFTED), ROOT_PIECES
     wobble = k.stroke("M-34 -112Q-14 -122 6 -118M116 -50Q128 -34 126 -14", k.WHITE, 6)
     return [
         _covered(),
@@ -227,6 +227,14 @@ def _next_out(piece, x, y):
 @recipe
 def magnifier():
     rig = Rig("Levels/Level3/magnifier/magnifier.ExportJson", _ORIGIN)
+    # Without the veil, the hair and ears around the lens would make it look like the child's face.
+    rig.bone(
+        "veil",
+        (0, 0),
+        Picture.centred(_LENS.silhouette(_VEIL), 16),
+        scale=110,
+        opacity=_VEIL_OPACITY,
+    )
     glass = rig.bone("glass", (0, 0), _glass())
     nothing = empty_region(0, 0, 2)
 
@@ -255,5 +263,6 @@ def magnifier():
         rig.bone(f"{tool}_rect", middle, empty_region(*middle, _REGION))
 
     rig.movement("Animation1", 1).scale(glass, 1)
-    rig.movement("appear", 0.5).scale(glass, {0: 0.2, 0.5: eased(1, "backOut")})
+    appear = rig.movement("appear", 0.5).fade("veil", {0: 0, 0.3: _VEIL_OPACITY})
+    appear.scale(glass, {0: 0.2, 0.5: eased(1, "backOut")})
     yield rig

@@ -98,7 +98,6 @@ def _body(child):
             depth=(12, 0),
         ),
         k.shaded(bib, hem, chin_shadow, depth=(0, 0)),
-        k.tooth(0, 790, 56, line=3),
         k.mirrored(k.group(beads, clip)),
     )
 
@@ -125,4 +124,4 @@ def _face(child):
         k.ellipse(-6, 339, 9, 5, k.WHITE, 0, opacity=0.45),
         k.stroke("M-23 352Q0 372 23 352", child.crease, 5),
     )
-    return k.mirrored(ear) + skin + nose
+    return k.group(child.hairstyle != "bob" and k.mirrored(ear), skin, nose)

@@ -9,6 +9,7 @@ from art.treatment import supplies, trays
 from art.treatment.flavours import FLAVOURS
 from art.treatment.instruments import COMPOSITE, GLUE, LENGTH, NEEDLE, RINSE, TWEEZERS
 from art.treatment.jewels import JEWELS, SIZE
+from art.treatment.magnifier import CROWN_PIECE, ROOT_PIECES
 from art.treatment.trays import HEADROOM, TRAYS
 
 UNIVERSAL = "Levels/universal_images.plist"
@@ -81,8 +82,8 @@ def _flavour_frames():
 def _surgery_frames():
     return {
         **_flavour_frames(),
-        "broken_tooth_1.png": supplies.ROOT_FRAGMENT,
-        "broken_tooth_3.png": supplies.CROWN_FRAGMENT,
+        "broken_tooth_1.png": ROOT_PIECES[1],
+        "broken_tooth_3.png": CROWN_PIECE,
     }
 
 

@@ -5,8 +5,6 @@ from art.baker import Picture
 
 PAN_SIZE = (720, 282)
 TOOTH_COLOURS = (k.WHITE, "#ff9fb8", "#ffae85", "#ffdd80", "#a5eaa2", "#8ad9fb", "#ccb1fb")
-DENTINE = "#f3dfae"
-DECAY = "#a9744a"
 
 
 def _pan():
@@ -31,11 +29,6 @@ def happy_tooth(colour, width):
     return k.tooth(0, 0, width, colour) + k.place(face, scale=width / 100)
 
 
-def _fragment(outline, break_face, spot):
-    details = k.stroke(break_face, DENTINE, 14), k.ellipse(*spot, 9, 7, DECAY, 0)
-    return k.shaded(k.path(outline, k.CREAM), details)
-
-
 PAN = _pan()
 PLATE = k.group(
     k.ellipse(0, 8, 150, 46, k.shade(k.STEEL)),
@@ -53,16 +46,6 @@ ARROW = k.shaded(
     shine_width=4,
 )
 NEW_TOOTH = k.tooth(0, 0, 46, line=3) + k.sparkle(9, -9, 8, k.BLUE)
-CROWN_FRAGMENT = _fragment(
-    "M-34 20C-46 -10 -34 -36 -12 -32Q2 -22 14 -30C34 -34 40 -12 34 6L18 2L10 20L-6 12L-16 28Z",
-    "M34 6L18 2L10 20L-6 12L-16 28L-34 20",
-    (10, -12),
-)
-ROOT_FRAGMENT = _fragment(
-    "M-26 -30L-12 -22L-2 -36L10 -24L24 -32C26 0 16 42 2 42C-14 42 -14 6 -26 -30Z",
-    "M-26 -30L-12 -22L-2 -36L10 -24L24 -32",
-    (6, -6),
-)
 BLOB_REACHES = (24, 25, 23, 25, 24, 26, 25, 23, 25, 23)
 GLUE_BLOB = k.shaded(
     k.path(
