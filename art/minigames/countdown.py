@@ -9,7 +9,7 @@ DIGITS = {"3": k.PINK, "2": k.ORANGE, "1": k.BLUE}
 def _lettering(words, size, colour):
     return k.group(
         k.text(words, 0, 4, size, k.WHITE, 18, k.WHITE),
-        k.text(words, 0, 8, size, k.shade(colour, 0.35), 6),
+        k.text(words, 0, 8, size, k.INK, 6),
         k.text(words, 0, 0, size, colour, 6),
     )
 

@@ -35,7 +35,7 @@ def _iced(toy):
     cube = k.box(-46, -46, 92, 92, 14, k.SKY, 4, k.shade(k.BLUE, 0.3))
     glaze = k.clip(
         cube,
-        k.box(-46, -46, 92, 92, 0, k.BLUE, 0, opacity=0.3),
+        k.box(-46, -46, 92, 92, 0, k.tint(k.SKY), 0, opacity=0.28),
         frost,
         k.stroke("M-40 14L-8 -18M-38 30L-22 14M18 42L42 18", k.WHITE, 5, 0.7),
     )
@@ -130,7 +130,7 @@ def toyland():
         "MiniGames/Unification/Unify_BJ.jpg",
         scenery.backdrop(
             scenery.sky(320),
-            scenery.sun(-220, -590),
+            scenery.sun(-190, -490),
             (k.sparkle(*point, 11) for point in scenery.scatter(scenery.TOP, 100, 150, seed=7)),
             _rainbow(-10, 350),
             scenery.clouds((-280, 0, 230), (280, 0, 230), (190, -560, 180)),

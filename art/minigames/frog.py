@@ -16,7 +16,12 @@ def _pad():
     ends = (k.polar(76, angle) for angle in range(48, 330, 38))
     veins = k.stroke("".join(f"M0 0L{x} {y * 0.84}" for x, y in ends), k.tint(PAD_GREEN, 0.25), 4)
     ripple = k.ellipse(0, 3, 101, 86, RIPPLE, 0, opacity=0.8)
-    return Picture.centred(ripple + k.shaded(blade, veins, depth=(3, 9)), *PAD)
+    petals = (
+        scenery.leaf(70, -48, 30, turn, k.tint(k.PINK, 0.35), 2.5)
+        for turn in (-64, 88, -26, 50, 12)
+    )
+    dew = k.ellipse(-62, 26, 8, 6, RIPPLE, 0, opacity=0.8)
+    return Picture.centred(k.group(ripple, k.shaded(blade, veins, dew, depth=(3, 9)), petals), *PAD)
 
 
 def _foot(x, y, turn):
@@ -107,7 +112,7 @@ def _fish(x, y, turn, colour):
         k.ellipse(0, 0, 30, 15, colour, 0),
         k.circle(18, -4, 3, k.WHITE, 0),
     )
-    return k.place(drawing, x, y, turn=turn, opacity=0.6)
+    return k.place(drawing, x, y, turn=turn, opacity=0.85)
 
 
 def _reeds(x, y):
@@ -137,23 +142,23 @@ def _pebbles(x, y):
 @recipe
 def pond():
     """Nothing on the open water looks like a pad: a tap there ends the game."""
-    far_shore, near_shore = (-430, -462, -446, -470, -436), (560, 610, 590, 620, 550)
+    far_shore, near_shore = (-488, -512, -496, -516, -490), (560, 610, 590, 620, 550)
     waves = (
         k.stroke(f"M{x} {y}q12 9 24 0q12 9 24 0", RIPPLE, 4)
-        for x, y in scenery.scatter(-420, 560, 140, seed=4)
+        for x, y in scenery.scatter(-470, 500, 140, seed=4)
     )
     fish = (
-        (-230, 380, -20, "#ffb89a"),
+        (-180, 330, -20, "#ffc98a"),
         (230, -150, 200, "#7fcbe8"),
-        (210, 300, 150, "#ffb89a"),
+        (210, 300, 150, "#ffc98a"),
         (-120, -290, 20, "#7fcbe8"),
     )
     yield Image(
         "MiniGames/FrogJump/frog_bg.jpg",
         scenery.backdrop(
             scenery.band(scenery.TOP, -400, scenery.FAR_GRASS, scenery.GRASS),
-            (scenery.bush(x, -660 + x % 40, 84, "#b4e7ac") for x in range(-330, 400, 130)),
-            (scenery.flower(*point, 11) for point in scenery.scatter(-590, -540, 110, seed=5)),
+            (scenery.bush(x, -700 + x % 40, 84, "#b4e7ac") for x in range(-330, 400, 130)),
+            (scenery.flower(*point, 11) for point in scenery.scatter(-620, -570, 80, seed=5)),
             scenery.hills([y - 24 for y in far_shore], "#fbedcb"),
             scenery.hills([y - 7 for y in far_shore], k.WHITE),
             scenery.hills(far_shore, k.linear("#c9f3f7", WATER, "#96dcf3")),
@@ -162,10 +167,10 @@ def pond():
             scenery.hills([y - 7 for y in near_shore], k.WHITE),
             scenery.hills(near_shore, "#fbedcb"),
             scenery.hills([y + 30 for y in near_shore], scenery.GRASS),
-            (_pebbles(x, y) for x, y in ((-210, -490), (180, -500), (90, 630))),
+            (_pebbles(x, y) for x, y in ((-190, -536), (180, -544), (90, 630))),
             (
                 _reeds(x, y)
-                for x, y in ((-300, 490), (296, 480), (-200, 600), (230, 590), (-320, -420))
+                for x, y in ((-300, 490), (296, 480), (-200, 600), (230, 590), (-300, -490))
             ),
             (scenery.flower(*point, 12) for point in scenery.scatter(660, 700, 110, seed=6)),
         ),

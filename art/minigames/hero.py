@@ -273,8 +273,8 @@ def _city():
     """One period of the panorama, from x = 0."""
     chance = random.Random(3)
     far = (
-        k.box(x, chance.randrange(190, 300), 84, scenery.HEIGHT, 10, "#d2e6fb", 0)
-        for x in range(0, SKY_PERIOD, 72)
+        _tower(x - 30, chance.randrange(190, 310), 76, "#c9dffa", x % 270 == 0)
+        for x in range(0, SKY_PERIOD, 90)
     )
     colours = ("#ffd9df", "#d9d0fa", "#ffeab8", "#c4ecdf")
     near = (
@@ -293,7 +293,7 @@ def _city():
             (1270, 80, 150),
         ),
         _balloon(1130, -40),
-        far,
+        k.group(far, opacity=0.5),
         near,
         (scenery.bush(x, 690 + x % 50, 84, "#b9e9b2") for x in range(0, SKY_PERIOD, 120)),
     )

@@ -100,7 +100,7 @@ def _distance():
     )
     return scenery.backdrop(
         scenery.sky(CREST),
-        scenery.sun(220, -580),
+        scenery.sun(170, -500),
         scenery.clouds((-190, -560, 180), (-220, -330, 120), (210, -320, 140)),
         scenery.hills((-250, -280, -220, -260, -230), scenery.FAR_GRASS, CREST),
         (_house(*house) for house in houses),
@@ -224,12 +224,12 @@ def _beacons(lit):
 def ambulance():
     rig = Rig("MiniGames/Racing/car/car.ExportJson")
     van = Figure(rig, "van", at_rest=True)
+    van.part("bump", (0, -100), figures.burst(0, -100, 120), extra=True)
     van.part("all", (0, 0))
     van.part("wheels", (0, 90), _wheels(68), parent="all")
     van.part("beacons", (0, -92), _beacons(-1), _beacons(1), parent="body")
     van.part("body", (0, 90), _van(), parent="all")
     smoke = scenery.puff(0, -10, 150, k.WHITE, 5, lobes=10, flat=0.85)
-    van.part("bump", (0, -100), figures.burst(0, -100, 120), extra=True)
     van.part("smoke", (0, -10), smoke, extra=True)
     figures.add_dizzy_stars(van, 0, -136, 110)
 

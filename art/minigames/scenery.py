@@ -31,7 +31,7 @@ def sky(horizon):
 
 
 def clouds(*places):
-    return k.group(k.cloud(x, y, width, opacity=0.85) for x, y, width in places)
+    return k.group(k.cloud(x, y, width) for x, y, width in places)
 
 
 def sun(x, y):
@@ -61,8 +61,9 @@ def puff(x, y, radius, fill, line=0, lobes=8, flat=1):
     """A ball with a scalloped edge: a crown of leaves, or smoke."""
     ring = (k.polar(radius * 0.66, 360 * (lobe + 0.3) / lobes) for lobe in range(lobes))
     balls = (k.circle(x + u, y + v * flat, radius * 0.36, fill) for u, v in ring)
-    core = k.ellipse(x, y, radius * 0.7, radius * 0.7 * flat, fill)
-    return k.shaded(k.union(core, *balls, line=line), depth=(radius * 0.08, radius * 0.13))
+    core = k.ellipse(x, y, radius * 0.78, radius * 0.78 * flat, fill)
+    ball, depth = k.union(core, *balls, line=line), (radius * 0.08, radius * 0.13)
+    return k.shaded(ball, depth=depth, dark=k.shade(fill, 0.15 if line else 0.07))
 
 
 def bush(x, y, radius, fill=FOLIAGE, line=0):
@@ -83,7 +84,9 @@ def fir(x, ground, height, fill):
         k.polygon([(0, top), (half, top + 44), (-half, top + 44)], fill, rounding=6)
         for top, half in ((-54, 34), (-78, 28), (-100, 21))
     )
-    drawing = k.box(-4, -14, 8, 14, 0, WOOD, 0) + k.shaded(k.union(*tiers, line=0), depth=(6, 2))
+    drawing = k.box(-4, -14, 8, 14, 0, WOOD, 0) + k.shaded(
+        k.union(*tiers, line=0), depth=(6, 2), dark=k.shade(fill, 0.07)
+    )
     return k.place(drawing, x, ground, height / 100)
 
 

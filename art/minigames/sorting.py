@@ -29,7 +29,10 @@ def _box(toy, colour):
             [(-76, -176), (76, -176), (94, -146), (-94, -146)], k.tint(colour, 0.3), rounding=8
         ),
         k.polygon(
-            [(-68, -168), (68, -168), (80, -146), (-80, -146)], k.shade(colour, 0.6), 0, rounding=4
+            [(-68, -168), (68, -168), (80, -146), (-80, -146)],
+            k.mix(colour, k.INK, 0.55),
+            0,
+            rounding=4,
         ),
         k.shaded(crate, depth=(9, 8)),
         k.shaded(

@@ -153,7 +153,7 @@ def treetops():
         0,
         rounding=40,
     )
-    snow = k.mirrored(scenery.puff(230, -100, 70, k.WHITE, flat=0.7))
+    snow = (scenery.puff(x, y, 70, k.WHITE, flat=0.7) for x, y in ((-230, -46), (230, -100)))
     crowns = (
         (380, 84, "#c9efc0"),
         (490, 100, "#b4e7ac"),
@@ -164,16 +164,18 @@ def treetops():
         "MiniGames/Ladder/bg.jpg",
         scenery.backdrop(
             scenery.sky(300),
-            scenery.sun(240, -560),
-            scenery.clouds((-220, -540, 170), (-240, -290, 130), (220, -250, 160)),
+            scenery.clouds(
+                (230, -590, 140), (-220, -540, 170), (-240, -290, 130), (220, -250, 160)
+            ),
             peaks + k.clip(peaks, snow),
             scenery.hills((120, 80, 140, 130, 70), "#d6f2dc"),
             (scenery.fir(x, 240 + x % 50, 110, "#bfe8cf") for x in range(-340, 360, 68)),
             scenery.hills((260, 240, 270, 250, 230), scenery.FAR_GRASS),
             (
-                scenery.bush(x + row * 55 % 130, y + x % 40, radius, colour)
+                scenery.bush(x + row * 55, y + x % 40, radius, k.tint(colour, shift * 0.22))
                 for row, (y, radius, colour) in enumerate(crowns)
-                for x in range(-460, 420, 130)
+                for shift in (1, 0)
+                for x in range(-560 + shift * 125, 420, 250)
             ),
         ),
     )

@@ -61,16 +61,16 @@ def _buck_teeth():
 
 
 def _mole():
-    fur = "#a9795f"
+    fur = "#bd8a68"
     jersey = k.path("M-80 84Q0 108 80 84V150H-80Z", k.WHITE)
     stripes = k.stroke("M-80 102Q0 126 80 102M-80 124Q0 148 80 124", "#6b5a7d", 10)
-    mask = k.path("M-80 6Q-30 -8 0 6Q30 -8 80 6V32Q30 52 0 32Q-30 52 -80 32Z", "#7a66a8", 3)
-    hat = k.path("M-58 -12C-52 -56 52 -56 58 -12Z", k.RED)
+    mask = k.path("M-80 6Q-30 -8 0 6Q30 -8 80 6V32Q30 52 0 32Q-30 52 -80 32Z", "#6b5a7d", 3)
+    hat = k.path("M-58 -12C-52 -56 52 -56 58 -12Z", k.BLUE)
     return k.group(
         _trunk(fur, jersey, stripes, mask, k.ellipse(0, 60, 38, 26, "#f3d5b5", 0)),
         k.circle(0, -48, 11, k.WHITE),
         k.shaded(hat, shine="M-34 -28Q-24 -37 -10 -38"),
-        k.limb("M-58 -8Q0 -26 58 -8", 10, k.tint(k.RED, 0.25)),
+        k.limb("M-58 -8Q0 -26 58 -8", 10, k.tint(k.BLUE, 0.35)),
         _snout(k.PINK),
     )
 
@@ -103,7 +103,8 @@ def _rat():
     return k.group(
         k.mirrored(ear),
         _trunk(fur, belly, waistcoat, scarf, dots),
-        k.circle(92, 10, 8, line=9) + k.circle(92, 10, 8, line=4, ink=k.YELLOW),
+        k.circle(-88, 12, 8, line=9) + k.circle(-88, 12, 8, line=4, ink=k.YELLOW),
+        k.mirrored(k.brow(27, 1, 30, -5)),
         _snout(k.RED),
     )
 
@@ -118,9 +119,8 @@ def _fork():
     return k.limb("M80 96L94 14M81 12Q78 34 91 34Q104 38 106 17", 5, k.PURPLE, 3)
 
 
-def _sack():
-    bag = k.path("M84 78C58 92 62 128 88 128C118 128 116 92 84 78L96 62H74Z", k.CREAM)
-    return k.shaded(bag) + k.tooth(88, 108, 20, k.YELLOW, 2)
+def _stolen_tooth():
+    return k.place(k.tooth(0, 0, 46, line=3), 96, 38, turn=12) + k.sparkle(114, 10, 11, k.YELLOW, 2)
 
 
 @dataclass(frozen=True)
@@ -134,7 +134,7 @@ class Rascal:
 
 def _rascals():
     return {
-        "A": Rascal(_mole(), _buck_teeth(), "#f3b5a5", k.BROWN, _sack()),
+        "A": Rascal(_mole(), _buck_teeth(), "#f3b5a5", k.BROWN, _stolen_tooth()),
         "B": Rascal(_germ(), _fangs(), "#5fcf9a", k.RED, _fork()),
         "C": Rascal(_rat(), _buck_teeth(), "#b9b4d6", k.BLUE, _lollipop()),
     }
@@ -327,15 +327,15 @@ def garden():
         "MiniGames/Mouse/mouse_bg.png",
         scenery.backdrop(
             scenery.sky(lawn),
-            scenery.sun(-210, -570),
-            scenery.clouds((190, -590, 170), (-10, -500, 110)),
+            scenery.sun(-170, -510),
+            scenery.clouds((180, -520, 170), (20, -630, 110)),
             scenery.hills((-380, -410, -370, -400, -420), scenery.FAR_GRASS),
             (scenery.tree(x, lawn, tall, "#bfeab8") for x, tall in ((-320, 190), (330, 210))),
             (scenery.bush(x, lawn - 40, 62, "#bfeab8") for x in (-200, -70, 90, 220)),
             scenery.band(lawn, scenery.BOTTOM, "#cdf2b6", scenery.GRASS),
             (scenery.band(y, y + 100, "#c2eda9") for y in (-220, -20, 180)),
             _fence(lawn + 6),
-            (scenery.tuft(*point) for point in scenery.scatter(lawn + 30, 730, 110, seed=1)),
+            (scenery.tuft(*point) for point in scenery.scatter(lawn + 30, 290, 110, seed=1)),
             (scenery.flower(x, y, 12) for x, y in blooms),
             _bed(400, (_carrot, _cabbage)),
             _bed(540, (_cabbage,)),
