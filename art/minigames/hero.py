@@ -115,7 +115,7 @@ def _birds():
             _beak(k.ORANGE),
         ),
         (
-            k.RED,
+            "#ff9ccf",
             _quills(22, 4, k.ORANGE, 32, (55, 85, 115))
             + _quills(-8, -20, k.YELLOW, 21, (-25, 15, 55)),
             _beak(k.YELLOW),
@@ -273,7 +273,7 @@ def _city():
     """One period of the panorama, from x = 0."""
     chance = random.Random(3)
     far = (
-        _tower(x - 30, chance.randrange(190, 310), 76, "#c9dffa", x % 270 == 0)
+        _tower(x + 8, chance.randrange(190, 310), 76, "#c9dffa", x % 270 == 0)
         for x in range(0, SKY_PERIOD, 90)
     )
     colours = ("#ffd9df", "#d9d0fa", "#ffeab8", "#c4ecdf")
