@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/assets/SpriteFrame.h"
 
@@ -23,6 +25,19 @@ public:
     /// Drops the frames that nothing but the cache holds.
     void removeUnused();
     void clear();
+
+private:
+    /// What a sheet's file says. It is kept, so that no file is parsed twice, and holds no texture.
+    struct Sheet {
+        std::string picture;
+        std::vector<std::pair<std::string, FrameShape>> shapes;
+    };
+
+    const Sheet& readSheet(const std::string& path);
+    bool addFrames(const Sheet& sheet, Texture* texture);
+
+    std::unordered_map<std::string, Sheet> sheets;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> byName;
 };
 
 FrameCache& frames();

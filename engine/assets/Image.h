@@ -10,6 +10,9 @@ namespace vx {
 
 /// Pixels in memory, row by row from the top, with straight alpha. Usable on any thread.
 struct Image {
+    /// No picture is wider or higher.
+    static constexpr int LONGEST_SIDE = 4096;
+
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/Texture.h"
 
@@ -16,11 +17,16 @@ public:
     void loadAsync(const std::string& path, const Ref* requester,
                    std::function<void(Texture*)> done);
     /// Takes a picture that is decoded already, unless the path is there.
-    Texture* add(const std::string& path, const Image& image);
+    Texture* add(const std::string& path, const Texture::Pixels& pixels);
 
     /// Drops the textures that nothing but the cache holds.
     void removeUnused();
-    void clear();
+    void clear() { byPath.clear(); }
+
+private:
+    Texture* find(const std::string& path) const;
+
+    std::unordered_map<std::string, RefPtr<Texture>> byPath;
 };
 
 TextureCache& textures();

@@ -5,6 +5,7 @@
 
 #include "engine/actions/FrameAnimation.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/FontCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/Loader.h"
 #include "engine/assets/TextureCache.h"
@@ -44,6 +45,7 @@ Engine::~Engine() {
 
     animations().clear();
     rigs().clear();
+    fonts().clear();
     frames().clear();
     textures().clear();
     audio().close();

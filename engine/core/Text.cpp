@@ -52,4 +52,19 @@ double toDouble(std::string_view text) {
     return value;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string_view firstCharacter(std::string_view text) {
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    std::size_t length = 1;
+    while (length < text.size() && continuesCharacter(text[length])) ++length;
+    return text.substr(0, length);
+}
+
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -16,5 +17,11 @@ int toInt(std::string_view text);
 
 /// The same for a decimal fraction, whatever the locale.
 double toDouble(std::string_view text);
+
+/// The pieces between the separators, empty ones too. They point into the text.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// The bytes of the first character of a UTF-8 text.
+std::string_view firstCharacter(std::string_view text);
 
 }  // namespace vx

@@ -5,6 +5,8 @@
 
 #include "engine/core/Geometry.h"
 
+struct SDL_Window;
+
 namespace vx {
 
 /// The bits of each channel of the drawing surface.
@@ -33,20 +35,35 @@ class View {
 public:
     /// False, after one line in the log, when there is no display or no GL.
     bool open(const WindowOptions& options);
-    bool isOpen() const;
+    bool isOpen() const { return context != nullptr; }
     void close();
     /// Shows what was drawn.
     void present();
 
     /// The pixels that the game has to fill.
-    Size getFrameSize() const;
+    Size getFrameSize() const { return frameSize; }
     /// Sets how many points the frame is across and up; until then a point is a pixel.
-    void setDesignResolution(Size points);
+    void setDesignResolution(Size points) { windowSize = points; }
     /// The design resolution.
-    Size getWindowSize() const;
+    Size getWindowSize() const { return windowSize; }
     Rect getVisibleRect() const { return {{}, getWindowSize()}; }
     /// The world point under a point of the window, given in fractions of it from its top left.
     Vec2 toWorld(Vec2 fractions) const;
+
+    /// The pixels between the black bars, as the window is now.
+    Rect getViewport() const;
+    /// Tells the GL contexts of a process apart; 0 while there is none.
+    int getContextId() const { return isOpen() ? timesOpened : 0; }
+
+private:
+    bool openWindow(const WindowOptions& options);
+    Size getDrawableSize() const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int timesOpened = 0;
+    Size frameSize;
+    Size windowSize;
 };
 
 View& view();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace vx {
@@ -14,8 +15,21 @@ public:
     void setStencil(Node* stencil);
     /// Only the stencil's pixels whose alpha, from 0 to 1, is above this count. At 1, which it is
     /// at first, its whole rectangle does.
-    void setAlphaThreshold(float threshold);
-    void setInverted(bool inverted);
+    void setAlphaThreshold(float threshold) { rule.alphaThreshold = threshold; }
+    void setInverted(bool inverted) { rule.inverted = inverted; }
+
+    void onEnter() override;
+    void onExit() override;
+    void visit(Renderer& renderer, const Affine& parentTransform, float parentOpacity) override;
+
+private:
+    /// A stencil that has no parent comes and goes with this node, so that its actions run.
+    void enterStencil();
+    void exitStencil();
+    void drawStencil(Renderer& renderer, const Affine& toWorld) const;
+
+    RefPtr<Node> mask;
+    StencilRule rule;
 };
 
 }  // namespace vx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Sprite.h"
 
 namespace vx {
@@ -11,7 +13,13 @@ public:
     static NineSliceSprite* create(const std::string& file, const Rect& middle);
 
     /// Until this is called the whole picture stretches.
-    void setMiddle(const Rect& middle);
+    void setMiddle(const Rect& middle) { stretched = middle; }
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+
+private:
+    std::optional<Rect> stretched;
 };
 
 }  // namespace vx

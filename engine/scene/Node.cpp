@@ -172,7 +172,7 @@ void Node::removeAllListeners() {
 
 void Node::appendListeners(std::vector<Listener*>& list) const {
     auto child = children.begin();
-    for (; child != children.end() && (*child)->zOrder < 0; ++child)
+    for (; child != children.end() && (*child)->zOrder < lowestZInFront; ++child)
         (*child)->appendListeners(list);
     list.insert(list.end(), listeners.begin(), listeners.end());
     for (; child != children.end(); ++child) (*child)->appendListeners(list);
@@ -243,7 +243,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, float parent
     };
 
     auto child = children.begin();
-    for (; child != children.end() && (*child)->zOrder < 0; ++child) visitChild(**child);
+    for (; child != children.end() && (*child)->zOrder < lowestZInFront; ++child)
+        visitChild(**child);
     draw(renderer, transform, alpha);
     for (; child != children.end(); ++child) visitChild(**child);
 }

@@ -169,6 +169,8 @@ protected:
     /// The anchor point in the node's own space.
     virtual Vec2 getPivot() const { return getContentBox().at(anchorPoint); }
     void setChildrenFadeWithIt(bool value) { childrenFadeWithIt = value; }
+    /// Children with a lower z draw behind this node. It is 0 at first.
+    void setLowestZInFront(int z) { lowestZInFront = z; }
 
 private:
     Node* findNode(const std::string& wanted);
@@ -180,6 +182,7 @@ private:
     Size contentSize;
     Affine axes;  ///< Its rotation and scale.
     int zOrder = 0;
+    int lowestZInFront = 0;
     std::uint8_t opacity = 255;
     bool visible = true;
     bool placedByAnchor = true;

@@ -22,15 +22,26 @@ public:
     bool setFrame(SpriteFrame* frame);
     bool setFrameName(const std::string& frameName);
     /// Null while it shows nothing.
-    SpriteFrame* getFrame() const;
-    Texture* getTexture() const;
+    SpriteFrame* getFrame() const { return frame; }
+    Texture* getTexture() const { return frame ? frame->getTexture() : nullptr; }
 
     /// Mirrors the picture in place, and not the children.
-    void setFlippedX(bool flipped);
-    bool isFlippedX() const;
+    void setFlippedX(bool flipped) { flippedX = flipped; }
+    bool isFlippedX() const { return flippedX; }
     /// Tints the picture, and not the children.
-    void setColor(Color color);
-    Color getColor() const;
+    void setColor(Color color) { tint = color; }
+    Color getColor() const { return tint; }
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+    /// From the picture's space into the world: the node's own transform, mirrored if it is
+    /// flipped.
+    Affine withFlip(const Affine& toWorld) const;
+
+private:
+    RefPtr<SpriteFrame> frame;
+    Color tint = WHITE;
+    bool flippedX = false;
 };
 
 }  // namespace vx

@@ -1,31 +1,34 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/assets/TrueTypeFont.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace vx {
 
-struct TextStyle {
-    enum class Align { Left, Center, Right };
-
-    std::string fontFile;
-    float fontSize = 24;
-    Color color = WHITE;
-    Align align = Align::Center;
-    float wrapWidth = 0;  ///< 0 breaks lines only where the text does.
-    float outline = 0;
-    Color outlineColor = BLACK;
-};
-
-/// Text in a TrueType font. It is anchored in its middle and has the text's size.
+/// Text in a TrueType font. It is anchored in its middle and has the text's size; with a wrap width
+/// it is that wide.
 class TrueTypeLabel : public Node {
 public:
+    TrueTypeLabel(TrueTypeFont& font, TextStyle style, std::string text);
     /// Null when the font is missing.
     static TrueTypeLabel* create(const TextStyle& style, const std::string& text);
 
-    const std::string& getText() const;
+    const std::string& getText() const { return shownText; }
     void setText(const std::string& text);
     void setFontSize(float size);
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+
+private:
+    void layOut();
+
+    RefPtr<TrueTypeFont> font;
+    TextStyle style;
+    std::string shownText;
+    TextBlock block;
+    RefPtr<Texture> texture;  ///< Made when the text is first rasterised.
 };
 
 }  // namespace vx

@@ -1,0 +1,52 @@
+#include "engine/particles/ParticleEffect.h"
+
+#include <algorithm>
+
+#include "engine/assets/Field.h"
+#include "engine/assets/TextureCache.h"
+
+namespace vx {
+namespace {
+
+using Range = ParticleEffect::Range;
+
+constexpr int MOST_ALIVE = 10000;
+
+Range readRange(const Field& field, std::optional<Range> fallback = {}) {
+    if (!field.exists() && fallback) return *fallback;
+    const Vec2 ends = field.vec2();
+    return {std::min(ends.x, ends.y), std::max(ends.x, ends.y)};
+}
+
+}  // namespace
+
+ParticleEffect::ParticleEffect(const std::string& path) {
+    const Field file = Field::load(path);
+    burst = file["burst"].integerIn(0, MOST_ALIVE, 0);
+    rate = file["rate"].numberIn(0, MOST_ALIVE, 0);
+    duration = file["duration"].number(-1);
+    life = readRange(file["life"]);
+    if (life.least < 0 || life.most <= 0) file["life"].fail("is not positive");
+    const float longestGrowth = duration < 0 ? life.most : std::min(life.most, duration);
+    if (burst + rate * longestGrowth > MOST_ALIVE) throw BadAsset("has too many particles");
+
+    area = file["area"].size(Size{});
+    direction = readRange(file["direction"], Range{0, 360});
+    speed = readRange(file["speed"], Range{});
+    gravity = file["gravity"].vec2(Vec2{});
+    rotation = readRange(file["rotation"], Range{});
+    spin = readRange(file["spin"], Range{});
+    for (const Field& color : file["colors"].items()) colors.push_back(color.color());
+    if (colors.empty()) colors = {WHITE};
+    fade = file["fade"].numberIn(0, 1, 0.5f);
+    additive = file["additive"].boolean(false);
+    trail = file["trail"].boolean(true);
+
+    texture = textures().load(file["texture"].text());
+    if (!texture) throw BadDependency();
+    const float width = texture->getSize().width;
+    startSize = readRange(file["startSize"], Range{width, width});
+    if (file["endSize"].exists()) endSize = readRange(file["endSize"]);
+}
+
+}  // namespace vx

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/Texture.h"
+
+namespace vx {
+
+/// The shaders and buffers that draw textured quads. They belong to the GL context that was current
+/// when this was made, and go with it.
+class Pipeline {
+public:
+    /// Few enough for 16-bit indices.
+    static constexpr std::size_t MOST_QUADS = 8192;
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 source;
+        Color tint;  ///< Premultiplied.
+    };
+
+    Pipeline();
+
+    /// Fits so many points into the viewport. With a threshold, pixels whose alpha is not above it
+    /// are left out.
+    void use(Size points, std::optional<float> alphaThreshold = {}) const;
+    /// Four corners to a quad: bottom left, bottom right, top left, top right. A null texture is
+    /// white.
+    void draw(std::span<const Vertex> corners, const Texture* texture, bool blended) const;
+
+private:
+    unsigned plainProgram;
+    unsigned thresholdProgram;  ///< Apart, because a shader that can discard is slower.
+    unsigned whiteTexture = 0;
+};
+
+}  // namespace vx

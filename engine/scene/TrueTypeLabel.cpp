@@ -1,0 +1,46 @@
+#include "engine/scene/TrueTypeLabel.h"
+
+#include "engine/assets/FontCache.h"
+#include "engine/render/Renderer.h"
+
+namespace vx {
+
+TrueTypeLabel::TrueTypeLabel(TrueTypeFont& font, TextStyle style, std::string text)
+    : font(&font), style(std::move(style)), shownText(std::move(text)) {
+    Node::setAnchor(anchor::MIDDLE);
+    layOut();
+}
+
+TrueTypeLabel* TrueTypeLabel::create(const TextStyle& style, const std::string& text) {
+    TrueTypeFont* font = fonts().loadTrueType(style.fontFile);
+    return font ? make<TrueTypeLabel>(*font, style, text) : nullptr;
+}
+
+void TrueTypeLabel::setText(const std::string& text) {
+    if (text == shownText) return;
+    shownText = text;
+    layOut();
+}
+
+void TrueTypeLabel::setFontSize(float size) {
+    if (size == style.fontSize) return;
+    style.fontSize = size;
+    layOut();
+}
+
+void TrueTypeLabel::layOut() {
+    block = font->layOut(shownText, style);
+    texture = nullptr;
+    setContentSize(block.getSize());
+}
+
+void TrueTypeLabel::draw(Renderer& renderer, const Affine& toWorld, float alpha) {
+    const Rect box{{}, block.getSize()};
+    if (!texture) {
+        if (alpha <= 0 || box.size.area() <= 0 || !renderer.shows(toWorld.apply(box))) return;
+        texture = Texture::create(font->paint(block, style));
+    }
+    renderer.draw(*texture, toWorld, {.place = box}, {.alpha = alpha});
+}
+
+}  // namespace vx
