@@ -13,7 +13,7 @@ namespace {
 /// As much of a rig as a worker thread can prepare.
 struct Decoded {
     Field description;
-    Image picture;
+    Texture::Pixels picture;
 };
 
 std::optional<Decoded> decode(const std::string& file) {
