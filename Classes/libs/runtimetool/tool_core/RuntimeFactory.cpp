@@ -1,0 +1,23 @@
+#include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
+
+#include "engine/core/Immortal.h"
+
+using namespace vx;
+
+RuntimeFactory* RuntimeFactory::getInstance() {
+    static Immortal<RuntimeFactory> instance;
+    return &*instance;
+}
+
+void RuntimeFactory::registRuntime(const std::string& className, Creator creator) {
+    creators.emplace(className, creator);
+}
+
+Ref* RuntimeFactory::getRuntimeByName(const std::string& className) const {
+    const auto found = creators.find(className);
+    return found == creators.end() ? nullptr : found->second();
+}
+
+CreateDynamic::CreateDynamic(const std::string& className, RuntimeFactory::Creator creator) {
+    RuntimeFactory::getInstance()->registRuntime(className, creator);
+}

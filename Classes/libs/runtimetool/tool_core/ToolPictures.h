@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+/// A node with a tool's three pictures: at rest, selected and in use.
+class ToolPictures : public vx::Node {
+public:
+    vx::Sprite* getDefaultSprite() const { return defaultSprite; }
+    vx::Sprite* getSelectSprite() const { return selectSprite; }
+    vx::Sprite* getUseSprite() const { return useSprite; }
+
+    /// The point of the use picture that sits under the finger, in fractions of its size.
+    void setDragPoint(vx::Vec2 point) { useSprite->setAnchor(point); }
+
+    /// Shows the select and use pictures in place of the default one, and the reverse.
+    void onPressStateChangedToPressed() { showPressed(true); }
+    void onPressStateChangedToNormal() { showPressed(false); }
+
+protected:
+    /// How a name becomes a picture: `Sprite::setFile` or `Sprite::setFrameName`.
+    using Source = bool (vx::Sprite::*)(const std::string&);
+
+    /// Takes the default picture's size and shows that picture alone. Only its name is needed. A
+    /// picture that is missing stays empty.
+    bool initPictures(Source source, const std::string& defaultName, const std::string& selectName,
+                      const std::string& useName);
+
+    const vx::RefPtr<vx::Sprite> defaultSprite = vx::Sprite::create();
+    const vx::RefPtr<vx::Sprite> selectSprite = vx::Sprite::create();
+    const vx::RefPtr<vx::Sprite> useSprite = vx::Sprite::create();
+
+private:
+    void showPressed(bool pressed);
+};
