@@ -7,6 +7,9 @@
 /// A node with a tool's three pictures: at rest, selected and in use.
 class ToolPictures : public vx::Node {
 public:
+    /// Heard when a tool is back in its place.
+    static constexpr const char* PUT_BACK_SOUND = "Sounds/Level1/large_metal_clippers.mp3";
+
     vx::Sprite* getDefaultSprite() const { return defaultSprite; }
     vx::Sprite* getSelectSprite() const { return selectSprite; }
     vx::Sprite* getUseSprite() const { return useSprite; }

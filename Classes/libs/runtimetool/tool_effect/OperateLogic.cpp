@@ -4,6 +4,7 @@
 
 #include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
 #include "Classes/libs/runtimetool/tool_core/Tool.h"
+#include "engine/armature/Armature.h"
 #include "engine/particles/ParticleSystem.h"
 
 using namespace vx;
@@ -29,6 +30,10 @@ void OperateLogic::setToolAndNode(Tool* newTool, Node* node) {
 void OperateLogic::setData(ToolBean* record) {
     bean = record;
     dataRefresh();
+}
+
+Armature* OperateLogic::getTargetArmature() const {
+    return bean ? dynamic_cast<Armature*>(bean->targetNode.get()) : nullptr;
 }
 
 void OperateLogic::dataRefresh() {

@@ -5,6 +5,9 @@
 #include "Classes/libs/runtimetool/tool_core/ToolBean.h"
 
 class Tool;
+namespace vx {
+class Armature;
+}
 
 /// What a tool does. It hears the world position of the tool's response point; on its own it shows
 /// the record's particle while the tool is in use.
@@ -31,6 +34,9 @@ public:
 
 protected:
     ~OperateLogic() override;
+
+    /// The record's target node, when that is an armature.
+    vx::Armature* getTargetArmature() const;
 
     std::vector<vx::RefPtr<vx::Node>> results;
     vx::RefPtr<ToolBean> bean;
