@@ -1,11 +1,14 @@
 #include "engine/render/View.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -45,6 +48,19 @@ void askForContext(const SurfaceFormat& format) {
     for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 }
 
+/// Mesa keeps some memory in its own statics, which is lost each time that it is unloaded. Which
+/// files make up the driver differs between machines, so all that are loaded now are kept.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Size chooseWindowSize(bool offscreen) {
     constexpr int FULL_HEIGHT = 960;
     constexpr int PERCENT_OF_DISPLAY = 90;
@@ -81,6 +97,7 @@ bool View::openWindow(const WindowOptions& options) {
     }
     context = SDL_GL_CreateContext(window);
     if (!context) return false;
+    keepDriverLoaded();
     // Only against tearing: the host keeps time by its own clock.
     SDL_GL_SetSwapInterval(1);
 
