@@ -49,14 +49,16 @@ def head(child, mood="calm", look=(0, 0)):
     )
 
 
-def face(child):
+def face(child, line=k.LINE):
     """Ears, skin, cheeks and nose."""
-    ear = k.ellipse(59, 14, 10, 12, child.skin) + k.stroke("M62 9Q66 14 62 19", child.crease, 2)
+    ear = k.ellipse(59, 14, 10, 12, child.skin, line) + k.stroke(
+        "M62 9Q66 14 62 19", child.crease, 2
+    )
     freckles = child.has_freckles and [
         k.circle(x, y, 1.2, child.crease, 0) for x, y in ((33, 27), (39, 30), (43, 25))
     ]
     skin = k.shaded(
-        k.path(_FACE, child.skin),
+        k.path(_FACE, child.skin, line),
         k.mirrored(k.group(k.cheek(40, 29, 11), freckles)),
         depth=(3, 5),
         dark=child.skin_shade,
