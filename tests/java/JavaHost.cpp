@@ -19,7 +19,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\n";
 }
 
 namespace {
