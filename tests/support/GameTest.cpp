@@ -1,0 +1,64 @@
+#include "tests/support/GameTest.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "host/Folders.h"
+
+using namespace vx;
+namespace fs = std::filesystem;
+
+void GameTest::start(DriveOptions options) {
+    if (thinnedResources) options.resourceFolder = thinnedResources->path();
+    listening =
+        audio().started.connect([this](const std::string& file) { sounds.push_back(file); });
+    driver.emplace(options);
+}
+
+void GameTest::takeAway(const std::string& path) {
+    if (!thinnedResources) {
+        fs::copy(findResourceFolder(), thinnedResources.emplace().path(),
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    }
+    require(fs::remove_all(thinnedResources->path() / path) > 0, path + " is not a resource");
+}
+
+void GameTest::TearDown() {
+    if (thinnedResources) return;
+    EXPECT_THAT(log.missingAssets(), testing::IsEmpty());
+}
+
+Node* GameTest::findVisible(const std::string& name) {
+    const std::vector<Node*> nodes = getRunningNodes();
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* candidate) {
+        return candidate->getName() == name && candidate->isVisibleInTree();
+    });
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+Node& GameTest::node(const std::string& name) {
+    Node* found = findVisible(name);
+    require(found, "nothing named " + name + " is visible");
+    return *found;
+}
+
+std::string GameTest::textOf(const std::string& name) {
+    return getTextOf(node(name)).value();
+}
+
+void GameTest::press(const std::string& name) {
+    player.tap(node(name).getWorldBox().center());
+}
+
+int GameTest::timesHeard(const std::string& file) const {
+    return std::ranges::count(sounds, file);
+}
+
+void GameTest::require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+bool GameTest::isSettled() {
+    return !stage().isChanging() && !findVisible("__SplashScreen__");
+}
