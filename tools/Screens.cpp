@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "Classes/clinic/HomeScene.h"
+#include "Classes/clinic/LevelScene.h"
+#include "Classes/clinic/StoryScene.h"
+#include "Classes/clinic/WaitingRoomScene.h"
 #include "engine/scene/Stage.h"
 
 using namespace vx;
@@ -15,14 +19,18 @@ struct Screen {
 };
 
 const std::vector<Screen> SCREENS = {
-    // PENDING: home, waiting-room, map, story
-
-    // PENDING: level1 to level4
+    {"home", [](int) { stage().replace(HomeScene::createScene()); }},
+    {"waiting-room", [](int) { stage().replace(WaitingRoomScene::createScene()); }},
+    {"level1", [](int model) { LevelScene::enterRoom(0, model); }},
+    {"level2", [](int model) { LevelScene::enterRoom(1, model); }},
+    {"level3", [](int model) { LevelScene::enterRoom(2, model); }},
+    {"level4", [](int model) { LevelScene::enterRoom(3, model); }},
+    {"map", [](int model) { stage().replace(LevelScene::createScene(0, model)); }},
+    {"story", [](int) { stage().replace(StoryScene::createScene()); }},
 
     // PENDING: chooser, mouse, ladder, superman, classify, frogjump, racing, unification, each
     // pushed
     // over the title screen so that the chooser's back button leads somewhere
-    {"blank", [](int) { stage().replace(Scene::create()); }},
 };
 
 }  // namespace

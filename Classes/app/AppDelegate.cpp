@@ -3,6 +3,7 @@
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/Notifications.h"
 #include "Classes/app/StudioLoadingLayer.h"
+#include "Classes/clinic/HomeScene.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/services/AdsManager.h"
 #include "engine/audio/Audio.h"
@@ -40,8 +41,7 @@ bool AppDelegate::onLaunch() {
 }
 
 void AppDelegate::enterHomeScene() {
-    // PENDING: HomeScene::createScene()
-    stage().replace(Scene::create());
+    stage().replace(HomeScene::createScene());
 }
 
 void AppDelegate::onEnterBackground() {

@@ -16,3 +16,8 @@ inline unsigned playSound(const std::string& file, bool loop = false) {
 inline void playButtonSound() {
     playSound(BUTTON_SOUND);
 }
+
+/// The tune of the title screen and the waiting room.
+inline void playHomeMusic() {
+    AudioHelper::getInstance()->playMusic("Sounds/StartPage/bgm_home.mp3", true);
+}

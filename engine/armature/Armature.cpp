@@ -47,6 +47,11 @@ Bone* Armature::getBone(const std::string& boneName) const {
     return found == bones.end() ? nullptr : *found;
 }
 
+Node* Armature::getDisplayNode(const std::string& boneName) const {
+    const Bone* bone = getBone(boneName);
+    return bone ? bone->getDisplayNode() : nullptr;
+}
+
 void Armature::play(const std::string& movementName, Loop loop) {
     const auto found = std::ranges::find(rig->movements, movementName, &Rig::Movement::name);
     if (found == rig->movements.end())

@@ -26,6 +26,8 @@ public:
 
     /// Null, silently, when there is none.
     Bone* getBone(const std::string& boneName) const;
+    /// What the bone of that name shows; null when there is no such bone or it shows nothing.
+    Node* getDisplayNode(const std::string& boneName) const;
     const std::vector<Bone*>& getBones() const { return bones; }
 
     /// Takes the movement's first pose at once (unless it blends) and ends a pause. `Start` is

@@ -65,6 +65,11 @@ void SplashScreen::addAdCover(Node& parent) {
     parent.addChild(cover, AD_COVER_Z);
 }
 
+void SplashScreen::coverUntilLoaded(Node& screen, std::function<void()> build) {
+    screen.addChild(this, LOADING_COVER_Z);
+    setCloseCallback(std::move(build));
+}
+
 bool SplashScreen::isSplashScreenExist() {
     return !openCovers().empty();
 }

@@ -30,6 +30,9 @@ public:
 
     void setCloseCallback(std::function<void()> callback) { closeCallback = std::move(callback); }
 
+    /// Lays the cover over a screen, at `LOADING_COVER_Z`, with `build` as its close callback.
+    void coverUntilLoaded(vx::Node& screen, std::function<void()> build);
+
     /// These two ignore an empty path.
     void loadImageAsync(const std::string& path, const std::string& plist, TextureResType type);
     void loadArmatureFileAsync(const std::string& path);
