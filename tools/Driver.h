@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Geometry.h"
 #include "host/DesktopServices.h"
 #include "tools/TemporaryFolder.h"
 
