@@ -16,10 +16,13 @@ bool VNLayer::init() {
     return true;
 }
 
+void VNLayer::setBackFunc(std::function<bool()> function) {
+    backFunc = std::make_shared<std::function<bool()>>(std::move(function));
+}
+
 bool VNLayer::onBackKeyDown() {
-    // A copy: the function may replace itself.
     const auto function = backFunc;
-    return function && function();
+    return function && *function && (*function)();
 }
 
 void VNLayer::onEnter() {

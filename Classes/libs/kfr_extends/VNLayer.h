@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Classes/libs/kfr_extends/KeypadDelegate.h"
 #include "engine/scene/Layer.h"
@@ -21,7 +22,7 @@ public:
     void addToUILayer(vx::Node* node, int z = 0, int tag = 0) { uiLayer->addChild(node, z, tag); }
 
     /// The function returns whether it has handled the key.
-    virtual void setBackFunc(std::function<bool()> function) { backFunc = std::move(function); }
+    virtual void setBackFunc(std::function<bool()> function);
     bool onBackKeyDown() override;
 
     static bool isNodeVisiable(const vx::Node* node) { return node->isVisibleInTree(); }
@@ -35,5 +36,6 @@ protected:
     vx::RefPtr<vx::Layer> uiLayer;
 
 private:
-    std::function<bool()> backFunc;
+    /// Shared, so that it may replace itself while it runs and still keeps its state between calls.
+    std::shared_ptr<std::function<bool()>> backFunc;
 };

@@ -6,6 +6,7 @@
 #include "Classes/app/StudioLoadingLayer.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/services/Ads.h"
+#include "Classes/services/AdsManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/EngineTest.h"
@@ -69,6 +70,7 @@ TEST_F(Launch, ReturningAddsOneAdCover) {
 }
 
 TEST_F(Launch, ReturningAddsNoCoverOverAnAdOrAnotherCover) {
+    AdsManager::getInstance()->showAds(ADS_INTERSTITIAL);
     InterstitialAds::getInstance()->report({AdEvent::EXPANDED});
     player.step();
     leaveAndReturn();

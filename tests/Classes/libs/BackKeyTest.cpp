@@ -32,6 +32,13 @@ TEST_F(BackKey, GoesTwiceFromTheNewestLayerToTheFirstThatHandlesIt) {
     EXPECT_EQ(press(), "aa");
 }
 
+TEST_F(BackKey, AHandlerKeepsItsStateBetweenCalls) {
+    addLayer('a', true);
+    addLayer('b', true)->setBackFunc(
+        [first = true]() mutable { return std::exchange(first, false); });
+    EXPECT_EQ(press(), "a");
+}
+
 TEST_F(BackKey, AHandlerMayRemoveLayers) {
     addLayer('a', true);
     VNLayer* middle = addLayer('b', true);
