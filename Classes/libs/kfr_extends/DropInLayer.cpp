@@ -30,7 +30,7 @@ void DropInLayer::onEnter() {
 
 void DropInLayer::playEnterAnim() {
     constexpr float DROP_SECONDS = 2.0f;
-    if (std::exchange(enterAnimPlayed, true)) return;
+    if (!rootWidget || std::exchange(enterAnimPlayed, true)) return;
     rootWidget->runAction(act::sequence({act::moveBy(DROP_SECONDS, -lift(), Ease::BounceOut),
                                          act::call([this] { rootWidget->setEnabled(true); })}));
     playSound(POPUP_OPEN_SOUND);
