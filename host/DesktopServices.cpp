@@ -1,6 +1,7 @@
 #include "host/DesktopServices.h"
 
 #include <any>
+#include <memory>
 #include <utility>
 
 #include "Classes/app/Notifications.h"
@@ -26,8 +27,8 @@ void answerCoverWithEmptyAd(const std::any& shown) {
 /// A dialog that the screen below opened on the back key would lie under the message and keep it
 /// from closing, so the message takes the key. Each press comes twice; it goes on the second.
 void closeOnBackKey(BQPopups* popup) {
-    popup->setBackFunc([popup, pressed = false]() mutable {
-        if (std::exchange(pressed, true)) popup->closeCoverLayer(popup);
+    popup->setBackFunc([popup, pressed = std::make_shared<bool>(false)] {
+        if (std::exchange(*pressed, true)) popup->closeCoverLayer(popup);
         return true;
     });
 }
