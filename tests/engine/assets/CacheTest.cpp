@@ -1,0 +1,100 @@
+#include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/scene/BitmapLabel.h"
+#include "tests/support/DrawingTest.h"
+
+using namespace vx;
+
+class Caches : public DrawingTest {
+protected:
+    Caches() {
+        writeSquares("sheet.png", {"rg"});
+        writeFile("sheet.plist", R"({"texture": "sheet.png", "frames":
+            {"red": {"rect": [0, 0, 10, 10]}, "green": {"rect": [10, 0, 10, 10]}}})");
+    }
+
+    void request(const std::string& path, const Ref* requester = nullptr) {
+        textures().loadAsync(path, requester, [this](Texture* got) { delivered.push_back(got); });
+    }
+
+    void dropUnused() {
+        player.step();
+        frames().removeUnused();
+        textures().removeUnused();
+    }
+
+    std::vector<Texture*> delivered;
+};
+
+TEST_F(Caches, EveryBackgroundLoadCompletesOnceAndInOrder) {
+    for (const char* path : {"sheet.png", "absent.png", "sheet.png"}) request(path);
+    EXPECT_TRUE(delivered.empty());
+    player.wait(0.1);
+    Texture* texture = textures().load("sheet.png");
+    EXPECT_EQ(delivered, (std::vector<Texture*>{texture, nullptr, texture}));
+    EXPECT_EQ(log.missingAssets().size(), 1u);
+}
+
+TEST_F(Caches, ALoadNeverCompletesIntoARequesterThatIsGone) {
+    RefPtr<Node> requester = Node::create();
+    player.step();
+    request("sheet.png", requester);
+    requester = nullptr;
+    player.wait(0.1);
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(Caches, ACachedTextureIsDeliveredLaterEvenIfTheUnusedAreDroppedMeanwhile) {
+    const WeakPtr<Texture> texture = textures().load("sheet.png");
+    request("sheet.png");
+    EXPECT_TRUE(delivered.empty());
+    textures().removeUnused();
+    player.step();
+    ASSERT_NE(texture.get(), nullptr);
+    EXPECT_EQ(delivered, std::vector{texture.get()});
+}
+
+TEST_F(Caches, RegisteringAgainBringsBackWhatWasDroppedWithoutReadingTheSheet) {
+    ASSERT_TRUE(frames().addSheet("sheet.plist"));
+    Sprite* sprite = add(Sprite::createWithFrameName("red"));
+    dropUnused();
+    EXPECT_EQ(frames().find("green"), nullptr);
+
+    writeFile("sheet.plist", "");
+    ASSERT_TRUE(frames().addSheet("sheet.plist"));
+    EXPECT_EQ(frames().find("red"), sprite->getFrame());
+    sprite->removeFromParent();
+    dropUnused();
+    EXPECT_EQ(Texture::getTotalBytes(), 0u);
+
+    ASSERT_TRUE(frames().addSheet("sheet.plist"));
+    add(Sprite::createWithFrameName("green"));
+    EXPECT_TRUE(shows({{{2, 2}, GREEN}}));
+    EXPECT_EQ(Texture::getTotalBytes(), 20u * 10 * 4);
+}
+
+TEST_F(Caches, TheSheetRegisteredLastWinsAName) {
+    writeFile("other.plist",
+              R"({"texture": "sheet.png", "frames": {"red": {"rect": [0, 0, 5, 5]}}})");
+    for (const auto& [sheet, width] :
+         {std::pair{"sheet.plist", 10}, {"other.plist", 5}, {"sheet.plist", 10}}) {
+        ASSERT_TRUE(frames().addSheet(sheet));
+        EXPECT_EQ(frames().get("red")->getSize().width, width);
+    }
+}
+
+TEST_F(Caches, AFontsPictureCanBeDroppedOnceItsLastLabelIsGone) {
+    writeFile("font.fnt", R"({"texture": "sheet.png", "lineHeight": 10,
+        "glyphs": {"1": {"rect": [0, 0, 10, 10], "advance": 10}}})");
+    ASSERT_NE(BitmapLabel::create("font.fnt", "1"), nullptr);
+    dropUnused();
+    EXPECT_EQ(Texture::getTotalBytes(), 0u);
+}
+
+TEST_F(Caches, ASpriteKeepsItsPictureWhenTheNewOneIsMissing) {
+    Sprite* sprite = Sprite::create("sheet.png");
+    EXPECT_FALSE(sprite->setFile("absent.png"));
+    EXPECT_FALSE(sprite->setFrameName("absent"));
+    EXPECT_EQ(sprite->getTexture(), textures().load("sheet.png"));
+    EXPECT_EQ(log.missingAssets().size(), 2u);
+}

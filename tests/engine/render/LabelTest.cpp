@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/TrueTypeLabel.h"
+#include "tests/support/DrawingTest.h"
+
+using namespace vx;
+
+namespace {
+
+/// From the fonts-dosis package.
+const char* const TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+
+std::vector<std::string> wrap(const std::string& text, const std::string& widestLine) {
+    auto* font = make<TrueTypeFont>(TYPEFACE);
+    TextStyle style;
+    style.wrapWidth = font->layOut(widestLine, style).getSize().width;
+    std::vector<std::string> lines;
+    for (const TextBlock::Line& line : font->layOut(text, style).lines) lines.push_back(line.text);
+    return lines;
+}
+
+/// The box around the pixels of one colour, from the label's top left.
+Rect findInk(TrueTypeLabel& label, Color ink) {
+    label.setAnchor(anchor::BOTTOM_LEFT);
+    const Image image = drawOffscreen(label, 200, static_cast<int>(label.getContentSize().height));
+    std::optional<Rect> box;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Rect pixel{{static_cast<float>(x), static_cast<float>(y)}, {1, 1}};
+            if (image.at(x, y) == ink) box = box.value_or(pixel).united(pixel);
+        }
+    }
+    return box.value_or(Rect{});
+}
+
+}  // namespace
+
+using Labels = DrawingTest;
+
+TEST_F(Labels, BitmapTextCentresItsLinesAndSkipsUnknownCharacters) {
+    writeSquares("font.png", {"rg"});
+    writeFile("font.fnt", R"({"texture": "font.png", "lineHeight": 20, "glyphs": {
+        "1": {"rect": [0, 0, 10, 10], "advance": 20},
+        "é": {"rect": [10, 0, 10, 10], "size": [10, 20], "offset": [0, 10], "advance": 10}}})");
+    BitmapLabel* label = addAtOrigin(BitmapLabel::create("font.fnt", "1?é\né"));
+    EXPECT_EQ(label->getContentSize(), (Size{30, 40}));
+    EXPECT_TRUE(shows({{{5, 35}, RED}, {{25, 25}, GREEN}, {{15, 5}, GREEN}, {{5, 5}, BLACK}}));
+    EXPECT_EQ(countDrawCalls(), 1);
+    label->setText("");
+    EXPECT_EQ(countDrawCalls(), 0);
+}
+
+TEST_F(Labels, LinesBreakBetweenWordsAndNeverInsideACharacter) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrap("brush your teeth well", "brush your"), (Lines{"brush your", "teeth well"}));
+    EXPECT_EQ(wrap("up\n\ndown", "brush your"), (Lines{"up", "", "down"}));
+    EXPECT_EQ(wrap("ééééé", "éé"), (Lines{"éé", "éé", "é"}));
+    EXPECT_EQ(wrap("WW", "i"), (Lines{"W", "W"}));
+}
+
+TEST_F(Labels, TrueTypeTextIsAlignedInItsWrapWidth) {
+    using enum TextStyle::Align;
+    for (const auto& [align, middle] : {std::pair{Left, 7.0f}, {Center, 100.0f}, {Right, 193.0f}}) {
+        auto* label =
+            TrueTypeLabel::create({.fontFile = TYPEFACE, .align = align, .wrapWidth = 200}, "H");
+        EXPECT_NEAR(findInk(*label, WHITE).midX(), middle, 2);
+    }
+}
+
+TEST_F(Labels, AnOutlineSurroundsTheLettersEvenly) {
+    auto* label = TrueTypeLabel::create(
+        {.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4, .outlineColor = BLUE},
+        "Ho");
+    const Rect letters = findInk(*label, RED);
+    const Rect outline = findInk(*label, BLUE);
+    EXPECT_TRUE(isNear(outline.center(), letters.center(), 1));
+    EXPECT_NEAR(outline.size.width - letters.size.width, 8, 1);
+    EXPECT_NEAR(outline.size.height - letters.size.height, 8, 1);
+}
+
+TEST_F(Labels, ANewTextOrSizeIsDrawnAndLeavesOtherLabelsAlone) {
+    auto* label = TrueTypeLabel::create({.fontFile = TYPEFACE}, "H");
+    auto* twin = TrueTypeLabel::create({.fontFile = TYPEFACE}, "H");
+    const Rect first = findInk(*label, WHITE);
+    label->setText("HHH");
+    EXPECT_GT(findInk(*label, WHITE).size.width, 3 * first.size.width);
+    label->setFontSize(48);
+    EXPECT_NEAR(findInk(*label, WHITE).size.height, 2 * first.size.height, 3);
+    EXPECT_EQ(findInk(*twin, WHITE), first);
+    label->setText("");
+    EXPECT_EQ(findInk(*label, WHITE), Rect{});
+}
+
+TEST_F(Labels, AnEndlessTextStopsAtTheLargestPicture) {
+    auto* label =
+        TrueTypeLabel::create({.fontFile = TYPEFACE, .fontSize = 500}, std::string(100000, 'W'));
+    const Size size = label->getContentSize();
+    EXPECT_LE(std::max(size.width, size.height), Image::LONGEST_SIDE);
+}
