@@ -162,6 +162,7 @@ void ToolManager::abandonUse(Tool* tool) {
 void ToolManager::makeCurrent(Tool* tool) {
     currentTool = tool;
     savedZ = tool->getZOrder();
+    caughtOnItsWay = !isActive(tool) && tool->getUseSprite()->hasActions();
 }
 
 void ToolManager::putDownCurrent() {
@@ -258,6 +259,8 @@ void ToolManager::toolTouchEnd(Touch& touch) {
         return notify(onUseEnd, tool);
     }
     stopExecuteMoveEffect();
+    // The click effect stops the way home, which would leave the use picture in mid-air.
+    if (caughtOnItsWay) tool->returnToRest();
     tool->executeLogicClick();
     notify(onTap, tool);
     finishWith(tool, EffectKind::Click);

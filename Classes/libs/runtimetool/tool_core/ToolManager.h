@@ -95,6 +95,7 @@ private:
     bool continuing = false;  ///< The touch continues the active tool.
     bool useBegun = false;
     bool accepting = true;
+    bool caughtOnItsWay = false;  ///< The touch picked a tool whose use picture was still moving.
     const vx::Node* owner = nullptr;  ///< The layer that its tools belong to. Only ever compared.
     std::vector<vx::RefPtr<Tool>> tools;
     vx::RefPtr<Tool> activeTool;

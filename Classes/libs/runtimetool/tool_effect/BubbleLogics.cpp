@@ -97,5 +97,6 @@ void Logic_1_ext::createBubbles(Vec2 point) {
 }
 
 Vec2 Logic_1_ext::getPictureScale(const Bone& bone) const {
-    return bone.getScale();
+    const Affine pose = bone.getLocalTransform();
+    return {pose.xAxis.length(), pose.yAxis.length()};
 }
