@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Classes/treatment/BQTool.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TrueTypeLabel.h"
@@ -25,6 +26,12 @@ std::optional<std::string> textOfAny(const Node& node) {
     if (const auto* label = dynamic_cast<const Kind*>(&node)) return label->getText();
     if constexpr (sizeof...(Others) > 0) return textOfAny<Others...>(node);
     return std::nullopt;
+}
+
+void describeTool(const BQTool& tool, json& description) {
+    description["response"] = {tool.getResponsePos().x, tool.getResponsePos().y};
+    description["rects"] = json::object();
+    for (const auto& [name, rect] : tool.getRects()) description["rects"][name] = toJson(rect);
 }
 
 void appendTree(Node& node, std::vector<Node*>& nodes) {
@@ -52,7 +59,7 @@ json describeTree(Node& node) {
                         {"rect", toJson(node.getWorldBox())},
                         {"children", json::array()}};
     if (const auto text = getTextOf(node)) description["text"] = *text;
-    // PENDING: for a BQTool, "response" (world point [x, y]) and "rects" (name -> rect)
+    if (const auto* tool = dynamic_cast<const BQTool*>(&node)) describeTool(*tool, description);
     for (Node* child : node.getChildren()) description["children"].push_back(describeTree(*child));
     return description;
 }

@@ -19,6 +19,9 @@ protected:
         tool->disabledClickCallback = [this](SpaTool*) { heard.push_back("refused"); };
     }
 
+    /// While the callbacks still have their fixture.
+    void TearDown() override { player.up(); }
+
     void hear(const std::string& what, Vec2 point) {
         heard.push_back(what);
         lastPoint = point;
