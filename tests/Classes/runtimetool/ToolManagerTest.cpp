@@ -281,6 +281,7 @@ TEST_F(ToolHandOver, AToolHandedBackOnItsWayHomeKeepsItsHomeAndOneShadow) {
     BQTool* tool = makeTool({{"defaultEffect", "DefaultShadow_20"}, {"shadowImg", "shadow"}});
     pickUp();
     player.move(MOUTH);
+    manager->toolExitUse();
     player.up();
     player.wait(0.1);
 
