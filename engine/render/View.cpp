@@ -21,16 +21,19 @@ Size toSize(int width, int height) {
 }
 
 bool startVideo(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetPlatform() == std::string_view("Linux")) {
+        // Left to itself, SDL falls back on a driver that shows nothing when there is no display,
+        // after Wayland has complained that its folder is not set. The environment still wins.
+        const bool mayBeWayland = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, mayBeWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string reason = SDL_GetError();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started || offscreen || std::getenv(SDL_HINT_VIDEODRIVER)) return started;
-
-    // Without a display SDL falls back on a driver that shows nothing.
-    if (SDL_GetCurrentVideoDriver() != std::string_view("offscreen")) return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("there is no display");
-    return false;
+    if (!started) SDL_SetError("no display (%s)", reason.c_str());
+    return started;
 }
 
 void askForContext(const SurfaceFormat& format) {
