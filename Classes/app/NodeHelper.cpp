@@ -36,7 +36,7 @@ std::array<Number, COUNT> readIntegers(const std::string& text, const std::strin
     std::vector<std::string> tokens;
     NodeHelper::splitString(text, tokens, delimiters);
     tokens.resize(COUNT);
-    std::array<Number, COUNT> numbers;
+    std::array<Number, COUNT> numbers{};
     std::ranges::transform(tokens, numbers.begin(), [](const std::string& token) {
         return static_cast<Number>(toInt(token));
     });
