@@ -16,11 +16,14 @@ void GameTest::start(DriveOptions options) {
     driver.emplace(options);
 }
 
+void GameTest::useOwnResources() {
+    if (thinnedResources) return;
+    fs::copy(findResourceFolder(), thinnedResources.emplace().path(),
+             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+}
+
 void GameTest::takeAway(const std::string& path) {
-    if (!thinnedResources) {
-        fs::copy(findResourceFolder(), thinnedResources.emplace().path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    }
+    useOwnResources();
     require(fs::remove_all(thinnedResources->path() / path) > 0, path + " is not a resource");
 }
 

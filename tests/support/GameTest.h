@@ -14,7 +14,9 @@ class GameTest : public testing::Test {
 protected:
     /// `start({.screen = "level1", .model = 3})`
     void start(DriveOptions options = {});
-    /// Before `start`: the game will not find this resource file or folder.
+    /// Before `start`: the game gets resources of its own, which `takeAway` can thin out later.
+    void useOwnResources();
+    /// The game will not find this resource file or folder.
     void takeAway(const std::string& path);
     void TearDown() override;
 
