@@ -2,20 +2,15 @@
 
 from art import kit as k
 from art.baker import Image, Picture, Rig, eased, recipe
+from art.clinic import outdoors
+from art.clinic.interior import SCREEN
+from art.clinic.outdoors import LAWN
 from art.ui import logo, mascot
 
-SCREEN = (-40, -270, 720, 1500)
-SOFT_INK = "#a38bab"
-LAWN = "#b5ec9c"
 LOGO = (320, 176)
 MASCOT = (206, 574)
 MASCOT_SCALE = 0.8
 PLAY = (320, 826)
-
-
-def _soft(shape, *arguments):
-    """Scenery has a paler, thinner outline than what the player touches."""
-    return shape(*arguments, line=3, ink=SOFT_INK)
 
 
 def _sky():
@@ -39,63 +34,6 @@ def _sky():
     )
 
 
-def _tree(x, y, scale, leaves="#9fe39a"):
-    puffs = ((0, -128, 44), (-34, -92, 36), (34, -92, 36), (0, -80, 36))
-    crown = _soft(k.union, *(k.circle(*puff, leaves) for puff in puffs))
-    apples = (
-        k.circle(u, v, 6, k.tint(k.PINK, 0.2), 0) for u, v in ((-30, -96), (8, -134), (28, -86))
-    )
-    trunk = _soft(k.path, "M-8 -60H8L12 0H-12Z", "#d9b08c")
-    return k.place([trunk, k.shaded(crown, apples)], x, y, scale)
-
-
-def _bush(x, y, scale=1):
-    puffs = (
-        k.circle(u, v, r, "#9fe39a") for u, v, r in ((-24, -8, 17), (0, -16, 24), (24, -8, 17))
-    )
-    return k.place(k.shaded(_soft(k.union, *puffs)), x, y, scale)
-
-
-def _window(x, y):
-    pane = _soft(k.box, x - 22, y - 26, 44, 52, 12, k.SKY)
-    bars = k.stroke(f"M{x} {y - 26}v52M{x - 22} {y}h44", k.WHITE, 4)
-    return k.shaded(pane, bars) + _soft(k.box, x - 28, y + 24, 56, 10, 5, k.WHITE)
-
-
-def _clinic():
-    """Standing on the origin."""
-    awning = _soft(k.path, "M-44 -112H44L56 -84Q56 -74 44 -74H-44Q-56 -74 -56 -84Z", k.WHITE)
-    stripes = (k.stroke(f"M{x} -112L{x * 1.3} -70", k.tint(k.PINK, 0.25), 14) for x in (-30, 0, 30))
-    roof = _soft(
-        k.path,
-        "M-112 -244H112L144 -190Q146 -180 134 -180H-134Q-146 -180 -144 -190Z",
-        k.tint(k.ORANGE, 0.25),
-    )
-    return k.group(
-        k.shaded(_soft(k.box, -128, -190, 256, 190, 8, k.CREAM), depth=(14, 0), dark="#f7e6cf"),
-        k.shaded(roof, depth=(0, 10)),
-        k.mirrored(_window(86, -66) + _window(86, -140)),
-        k.shaded(_soft(k.box, -34, -90, 68, 90, 6, k.MINT)),
-        k.stroke("M0 -74V0M-9 -42v10M9 -42v10", SOFT_INK, 3),
-        k.shaded(awning, stripes),
-        _soft(k.circle, 0, -204, 60, k.WHITE),
-        k.circle(0, -204, 50, k.tint(k.BLUE, 0.25), 0),
-        k.tooth(0, -202, 64, line=3),
-        k.mirrored(k.circle(11, -210, 3.5, k.INK, 0)),
-        k.mouth(0, -199, 16, line=3),
-        _soft(k.box, -50, -4, 100, 14, 6, k.ENAMEL),
-        k.mirrored(_bush(104, 4)),
-    )
-
-
-def _flower(x, y, colour):
-    petals = k.union(
-        *(k.circle(*k.polar(10, a, x, y), 7.5, colour) for a in range(0, 360, 72)), line=0
-    )
-    stem = k.stroke(f"M{x} {y}v30m0 -4q4 -10 13 -10", "#7fcf7c")
-    return stem + petals + k.circle(x, y, 6, k.YELLOW, 0)
-
-
 def _land():
     flowers = (
         (20, 770),
@@ -114,15 +52,15 @@ def _land():
     stones = ((470, 700, 16), (420, 742, 20), (270, 980, 28), (372, 1050, 32), (280, 1140, 36))
     return k.group(
         k.path("M-40 560Q100 480 280 570Q500 500 680 540V800H-40Z", "#d5f3c8", 0),
-        _tree(20, 622, 1.05),
-        _tree(650, 622, 1.15, "#b6ea9a"),
+        outdoors.tree(20, 622, 1.05),
+        outdoors.tree(650, 622, 1.15, "#b6ea9a"),
         k.path("M-40 630Q320 580 680 630V1240H-40Z", k.linear(LAWN, "#97df8c"), 0),
         k.path(road, "#ffeecb", 5, "#f3d9a8"),
         (k.ellipse(x, y, r, r * 0.36, "#f7dfb2", 0) for x, y, r in stones),
-        k.place(_clinic(), 480, 646, 0.94),
+        k.place(outdoors.clinic(), 480, 646, 0.94),
         (k.stroke(f"M{x} {y}l-7 -12m7 12v-17m0 17l7 -12", "#7fcf7c", 3) for x, y in tufts),
         (
-            _flower(x, y, (k.WHITE, k.tint(k.PINK), k.tint(k.PURPLE))[i % 3])
+            outdoors.flower(x, y, (k.WHITE, k.tint(k.PINK), k.tint(k.PURPLE))[i % 3])
             for i, (x, y) in enumerate(flowers)
         ),
     )
