@@ -20,8 +20,17 @@ Vexal Dental, a dental clinic for children. Play with the mouse or a finger; Esc
   --help          show this text
 )";
 
+void requireDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(variable); value && *value) return;
+    }
+    throw StartError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 int play(std::span<char*> arguments) {
-    vx::WindowOptions window{.title = "Vexal Dental"};
+    // The backgrounds fill screens from 640 x 1500 to 720 x 960.
+    vx::WindowOptions window{
+        .title = "Vexal Dental", .narrowest = 640.0f / 1500, .widest = 720.0f / 960};
     std::filesystem::path saveFolder;
     bool wantsHelp = false;
 
@@ -38,6 +47,7 @@ int play(std::span<char*> arguments) {
 
     const vx::Engine::Config config{findResourceFolder(),
                                     saveFolder.empty() ? findSaveFolder() : saveFolder};
+    requireDisplay();
     vexal_app_init(nullptr);
     window.format = vx::Application::get()->getSurfaceFormat();
     if (!vx::view().open(window)) return EXIT_FAILURE;

@@ -29,7 +29,7 @@ void FrameMeter::step() {
     loader().waitForWork();
     const Clock::time_point start = Clock::now();
     Engine::get().step(Engine::Rasterise::Yes);
-    logicMs.push_back(millisecondsSince(start));
+    logicMs.push_back(millisecondsSince(start + renderer().getTimeInGl()));
     renderer().finish();
     frameMs.push_back(millisecondsSince(start));
     drawCallsMax = std::max(drawCallsMax, renderer().getDrawCallCount());

@@ -10,6 +10,8 @@
 namespace vx {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int STENCIL_BITS = 8;
 
 /// A rectangle with its edges rounded to whole pixels.
@@ -103,12 +105,14 @@ void Renderer::beginPass(const Rect& pixels, Size points, Color background) {
     viewport = pixels;
     clips = {Rect{{}, points}};
 
+    const Clock::time_point start = Clock::now();
     const PixelBox box(viewport);
     glViewport(box.x, box.y, box.width, box.height);
     glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
                  background.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     pipeline->use(points);
+    timeInGl = Clock::now() - start;
 }
 
 void Renderer::endPass() {
@@ -159,7 +163,9 @@ void Renderer::submit(const Texture* texture, const Affine& toWorld, const Quad&
 
 void Renderer::flush() {
     if (batch.cornerCount == 0) return;
+    const Clock::time_point start = Clock::now();
     pipeline->draw({batch.corners.data(), batch.cornerCount}, batch.texture, batch.blended);
+    timeInGl += Clock::now() - start;
     batch.cornerCount = 0;
     batch.blended = false;
     ++drawCalls;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     void finish() const;
     /// Of the last rasterised frame.
     int getDrawCallCount() const { return frameDrawCalls; }
+    /// How much of that frame's draw pass went by inside GL's calls to clear and draw.
+    std::chrono::nanoseconds getTimeInGl() const { return timeInGl; }
 
 private:
     /// The quads that wait for one draw call.
@@ -82,6 +85,7 @@ private:
     bool writingStencil = false;
     int drawCalls = 0;
     int frameDrawCalls = 0;
+    std::chrono::nanoseconds timeInGl{};
     std::optional<Pipeline> pipeline;
     int pipelineContextId = 0;
 };

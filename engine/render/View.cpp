@@ -111,7 +111,9 @@ bool View::openWindow(const WindowOptions& options) {
     if (options.size && density > 1)
         SDL_SetWindowSize(window, std::lround(size.width / density),
                           std::lround(size.height / density));
-    windowSize = frameSize = options.size.value_or(size * density);
+    const Size room = options.size.value_or(size * density);
+    windowSize = frameSize = {std::min(room.width, room.height * options.widest),
+                              std::min(room.height, room.width / options.narrowest)};
 
     if (options.fullscreen && !options.offscreen)
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);

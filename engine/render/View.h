@@ -23,6 +23,10 @@ struct WindowOptions {
     std::string title;
     /// In pixels. Without one the window is 2:3 and small enough for the display.
     std::optional<Size> size = std::nullopt;
+    /// The shapes, as width over height, that the picture may take. A window that is narrower or
+    /// wider than that gets black bars.
+    float narrowest = 0.01f;
+    float widest = 100;
     SurfaceFormat format = {};
     bool fullscreen = false;
     /// Draws without a display; only `Renderer::readScreen` sees the picture.
