@@ -56,7 +56,7 @@ ASTRIDE = Limb((25, 180), (31, 212))
 STEPPING = Limb((22, 170), (18, 195), turn=14)
 DANGLING = Limb((25, 166), (24, 198), turn=8)
 STUCK_OUT = Limb((27, 160), (35, 174), turn=16, shows_sole=True)
-SPRAWLING = Limb((46, 160), (76, 168), turn=-62)
+SPRAWLING = Limb((39, 160), (58, 176), turn=28, shows_sole=True)
 
 
 @dataclass(frozen=True)
@@ -101,12 +101,13 @@ class _Bone:
 
 @dataclass(frozen=True)
 class Figure:
-    """`behind` and `over` are added to the head: a ponytail, a mask."""
+    """`behind` lies behind the head (braids), `mask` under its eyes, and `over` on its hair."""
 
     child: c.Child
     outfit: Outfit = None
     line: float = 3.4
     behind: str = ""
+    mask: str = ""
     over: str = ""
     head_scale: float = 1
 
@@ -153,6 +154,7 @@ class Figure:
             c.back_hair(child, self.line),
             c.face(child, self.line),
             face.marks,
+            self.mask,
             c.lids(child) if face.is_blinking else c.eyes(child, face.mood, face.look),
             face.mood == "crying" and c.tears(),
             face.mouth or c.mouth(face.mood),

@@ -9,18 +9,19 @@ DAY = ("#8fd8fb", "#e6fbff")
 DUSK = ("#9c8fe6", "#ffd3b8")
 
 
-def soft(shape, *arguments):
+def soft(shape, *arguments, line=3):
     """Scenery has a paler, thinner outline than what the player touches."""
-    return shape(*arguments, line=3, ink=SOFT_INK)
+    return shape(*arguments, line=line, ink=SOFT_INK)
 
 
 def tree(x, y, scale, leaves="#9fe39a"):
     puffs = ((0, -128, 44), (-34, -92, 36), (34, -92, 36), (0, -80, 36))
-    crown = soft(k.union, *(k.circle(*puff, leaves) for puff in puffs))
+    line = 3 / max(scale, 1)
+    crown = soft(k.union, *(k.circle(*puff, leaves) for puff in puffs), line=line)
     apples = (
         k.circle(u, v, 6, k.tint(k.PINK, 0.2), 0) for u, v in ((-30, -96), (8, -134), (28, -86))
     )
-    trunk = soft(k.path, "M-8 -60H8L12 0H-12Z", "#d9b08c")
+    trunk = soft(k.path, "M-8 -60H8L12 0H-12Z", "#d9b08c", line=line)
     return k.place([trunk, k.shaded(crown, apples)], x, y, scale)
 
 

@@ -22,8 +22,8 @@ TAPPING = Limb((28, 157), (40, 166), turn=34, shows_sole=True)
 SEATED = Pose(WORRIED, (f.ON_LAP, f.ON_CHEEK), (f.STUCK_OUT,) * 2, tilt=5, shift=(0, -5))
 
 
-def _walk(face, sore_arm=None):
-    """Two steps: the body rises over the standing leg while the other knee comes up."""
+def walk(face, sore_arm=None):
+    """Six steps: the body rises over the standing leg while the other knee comes up."""
     landed = Pose(face, (f.HANGING, sore_arm or f.HANGING), (Limb((20, 179), (19, 209)),) * 2)
     landed = landed.but(shift=(0, 3), nod=2)
     steps = [
@@ -88,8 +88,8 @@ def patient(model):
     puppet = f.Puppet(rig, f.Figure(c.CHILDREN[model]))
     rig.bone("tears", (0, 0), c.tears(), parent="head", opacity=0)
     for name, face, arm in (("move_calm", Face(), None), ("move_cry", WORRIED, f.ON_CHEEK)):
-        walk = rig.movement(name, 3 * STRIDE, loop=True, blend=0.15).fade("shadow", 1)
-        puppet.blink(puppet.act(walk, _walk(face, arm)), face, 0.92)
+        steps = rig.movement(name, 3 * STRIDE, loop=True, blend=0.15).fade("shadow", 1)
+        puppet.blink(puppet.act(steps, walk(face, arm)), face, 0.92)
     _sit_and_stand(rig, puppet)
     rig.movements["sit_down"].fade("shadow", [1, 0, 0])
     rig.movements["stand_up"].fade("shadow", [0, 0, 1])
