@@ -10,6 +10,7 @@
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
+#include "Classes/treatment/FinishLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/RigCache.h"
 #include "engine/core/Engine.h"
@@ -38,9 +39,8 @@ void LevelScene::enterRoom(int level, int model) {
     releaseUnusedPictures();
     EventHelper::sendEvent(EVENT_LEVEL_ENTRY, level);
     WaitingRoomScene::updateLevelPerson(level, model, Person::GONE);
-    // PENDING: FinishLayer::resetTip();
-    Scene* treatment =
-        nullptr;  // PENDING: Scene::createWith(CustomLevelLayer::getLevelLayer(level, model))
+    FinishLayer::resetTip();
+    Scene* treatment = Scene::createWith(CustomLevelLayer::getLevelLayer(level, model));
     if (!treatment) return backToWatingScene();
     stage().replace(treatment, SCENE_FADE_SECONDS);
 }

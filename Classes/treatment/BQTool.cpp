@@ -36,6 +36,10 @@ bool BQTool::removeBoneRect(const std::string& rectName) {
     return true;
 }
 
+void BQTool::dropBoneRect(const std::string& rectName) {
+    if (getRects().contains(rectName)) NamedRects::removeBoneRect(rectName);
+}
+
 void BQTool::updateBoneRect(const std::string& rectName, Rect rect) {
     // A copy: the name may be the key of the very entry that goes.
     const std::string keptName = rectName;

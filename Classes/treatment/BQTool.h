@@ -19,6 +19,8 @@ public:
     void addNodeRect(vx::Node* node, const std::string& rectName);
     /// Counts one completed step.
     bool removeBoneRect(const std::string& rectName) override;
+    /// Takes the rectangle away, if it has it, without counting a step.
+    void dropBoneRect(const std::string& rectName);
     /// Removes and adds, so it counts a step too.
     void updateBoneRect(const std::string& rectName, vx::Rect rect);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+
+// The sounds that the tools of several treatments share.
+
+inline constexpr const char* SCRAPE_SOUND = "Sounds/Public/threewayset.mp3";
+inline constexpr const char* PUMP_SOUND = "Sounds/Public/salivapump.mp3";
+inline constexpr const char* WHIRR_SOUND = "Sounds/Public/polisher.mp3";
+inline constexpr const char* SQUEEZE_SOUND = "Sounds/Level1/bloodSquirtWet.mp3";
+inline constexpr const char* PLACE_SOUND = "Sounds/Level1/place.mp3";
+
+/// Straight through the engine, past `AudioHelper`.
+inline void playDirect(const char* file) {
+    vx::audio().playEffect(file);
+}
