@@ -78,7 +78,7 @@ def pendant(x, bottom, colour):
     shade = k.path(f"M{x - 52} {bottom}a52 54 0 0 1 104 0Z", colour, LINE)
     return k.group(
         k.circle(x, bottom + 10, 110, glow, 0),
-        k.stroke(f"M{x} {TOP}V{bottom - 50}"),
+        k.stroke(f"M{x} {bottom - 50}v{-HEIGHT}"),
         k.circle(x, bottom + 2, 17, "#fff6c2", 3),
         k.shaded(shade, shine=f"M{x - 36} {bottom - 18}q6 -18 22 -24"),
     )
@@ -131,4 +131,21 @@ def palm(pot=k.ORANGE):
         (k.place(leaf, scale=size, turn=turn, about=(0, -50)) for turn, size in fan),
         k.shaded(body, depth=(9, 0)),
         k.box(-42, -66, 84, 18, 7, k.tint(pot, 0.25), LINE),
+    )
+
+
+def dentist_chair(colour):
+    """Seen from the front, with its seat at y = -150."""
+    arm = k.limb("M104 -140V-200", 12, k.STEEL) + k.shaded(k.box(84, -220, 56, 28, 14, colour))
+    return k.group(
+        k.ground_shadow(0, 0, 130),
+        k.box(-24, -120, 48, 110, 6, k.STEEL),
+        k.shaded(k.box(-96, -26, 192, 28, 14, k.WHITE)),
+        k.shaded(k.box(-70, -490, 140, 90, 40, colour)),
+        k.shaded(
+            k.box(-96, -410, 192, 270, 60, colour),
+            k.box(-66, -380, 132, 230, 44, k.tint(colour, 0.3), 0),
+        ),
+        k.mirrored(arm),
+        k.shaded(k.box(-112, -166, 224, 66, 28, k.tint(colour, 0.2)), depth=(0, 16)),
     )

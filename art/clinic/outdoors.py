@@ -19,17 +19,26 @@ def tree(x, y, scale, leaves="#9fe39a"):
     line = 3 / max(scale, 1)
     crown = soft(k.union, *(k.circle(*puff, leaves) for puff in puffs), line=line)
     apples = (
-        k.circle(u, v, 6, k.tint(k.PINK, 0.2), 0) for u, v in ((-30, -96), (8, -134), (28, -86))
+        k.circle(u, v, 2 * line + 1.5, k.tint(k.PINK, 0.2), 0)
+        for u, v in ((-30, -96), (8, -134), (28, -86))
+    )
+    scallops = (
+        "M-52 -84q5 7 11 1M-22 -124q5 7 11 1M-8 -84q5 7 11 1M16 -110q5 7 11 1M-14 -152q5 7 11 1"
     )
     trunk = soft(k.path, "M-8 -60H8L12 0H-12Z", "#d9b08c", line=line)
-    return k.place([trunk, k.shaded(crown, apples)], x, y, scale)
+    return k.place(
+        [trunk, k.shaded(crown, k.stroke(scallops, k.shade(leaves), line * 1.3), apples)],
+        x,
+        y,
+        scale,
+    )
 
 
 def bush(x, y, scale=1):
     puffs = (
         k.circle(u, v, r, "#9fe39a") for u, v, r in ((-24, -8, 17), (0, -16, 24), (24, -8, 17))
     )
-    return k.place(k.shaded(soft(k.union, *puffs)), x, y, scale)
+    return k.place(k.shaded(soft(k.union, *puffs, line=3 / scale)), x, y, scale)
 
 
 def _window(x, y):

@@ -30,9 +30,9 @@ def _showing(nut):
 
 
 def _cracked_molar(x, y, towards, nut):
-    gum = k.path("M-110 56Q-60 40 0 62Q60 40 110 56V110H-110Z", k.TONGUE)
+    gum = k.path("M-110 48Q-70 36 -46 52Q0 60 46 52Q70 36 110 48V110H-110Z", k.TONGUE)
     crack = k.stroke("M6 -28L-6 -16L8 -8L0 2", width=4)
-    tooth = k.tooth(0, 24, 128) + crack + place(s.sad_face("cry"), 0, 24)
+    tooth = k.tooth(0, 24, 128) + crack + place(s.sad_face("cry"), 0, 20)
     impact = k.star(14, -44, 52, k.YELLOW, 3, points=8, inner=0.62)
     return s.close_up(x, y, towards, k.ORANGE, impact, tooth, gum, place(nut, 18, -62, 1, 30))
 

@@ -207,13 +207,13 @@ def _on_the_beach(child):
 
 
 def _on_the_sofa(child):
-    straw = "M452 614V560Q452 528 420 522L338 508"
-    arms = (f.ON_CHEEK, Limb((66, 104), (88, 122)))
+    straw = "M514 594V556Q514 528 480 524L338 508"
+    arms = (f.ON_CHEEK, Limb((46, 114), (66, 122), is_fist=True))
     sipping = Face("sad", (0.7, 0.3), mouth=k.ellipse(0, 42, 7, 6, k.THROAT, 2.4))
     pose = Pose(sipping, arms, (f.STUCK_OUT,) * 2)
     bubbles = (
-        (520, 560, 16),
-        (556, 500, 24),
+        (566, 560, 16),
+        (556, 490, 24),
         (500, 460, 13),
         (570, 410, 17),
         (516, 360, 26),
@@ -229,7 +229,7 @@ def _on_the_sofa(child):
         place(toys.blocks(), 470, 1140),
         place(room.sofa("#6fcfc4"), 320, 610, (2.3, 1.9)),
         room.veil(k.WHITE, 0.22),
-        s.actor(child, pose, 320, 420, 2, between=place(treats.soda_cup(k.RED), 452, 770, 1.2)),
+        s.actor(child, pose, 320, 420, 2, between=place(treats.soda_cup(k.RED), 514, 750, 1.2)),
         k.limb(straw, 10, k.WHITE, 3),
         (treats.fizz(*bubble) for bubble in bubbles),
         s.pangs(190, 470, 180),

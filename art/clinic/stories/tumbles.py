@@ -96,7 +96,7 @@ def _off_the_scooter(child):
         place(_scooter(), 470, 905, 1.05, 12, about=(100, 0)),
         _stone(600, 940),
         s.actor(child, pose, 226, 500, 2),
-        _dust((70, 880, 90), (290, 910, 70)),
+        _dust((190, 910, 90), (310, 915, 70)),
         _dizzy(196, 306, -8),
         _chipped_tooth(500, 240, (300, 520)),
     ]
@@ -127,7 +127,7 @@ def _over_the_football(child):
         s.actor(child, pose, 380, 400, 2),
         place(toys.football(), 500, 915, 1.5),
         _dust((390, 900, 100), (130, 890, 70)),
-        _dizzy(130, 350, -26),
+        _dizzy(150, 296, -22),
         _chipped_tooth(420, 190, (260, 480)),
     ]
 
@@ -158,7 +158,7 @@ def _off_the_slide(child):
         _whoosh("M190 410q50 40 70 120M230 390q40 40 56 90"),
         k.ground_shadow(430, 872, 160),
         s.actor(child, pose, 410, 550),
-        _dust((290, 890, 100), (540, 896, 110)),
+        _dust((190, 880, 100), (410, 920, 100)),
         _dizzy(450, 372, 8),
         _chipped_tooth(300, 170, (410, 520)),
     ]
@@ -193,7 +193,7 @@ def _off_the_swing(child):
         _whoosh("M480 640q50 6 90 -14M470 670q60 8 116 -16"),
         k.ground_shadow(230, 890, 180),
         s.actor(child, pose, 200, 550),
-        _dust((410, 910, 90), (60, 915, 70)),
+        _dust((410, 910, 90), (200, 935, 70)),
         _dizzy(190, 366, -6),
         _chipped_tooth(400, 170, (260, 500)),
     ]
@@ -228,7 +228,7 @@ def _off_the_skateboard(child):
         place(_skateboard(), 470, 900, 1.1, -22),
         _stone(580, 925),
         _dust((300, 910, 90)),
-        _dizzy(490, 270, 22),
+        _dizzy(490, 246, 22),
         _chipped_tooth(180, 190, (390, 500)),
     ]
 

@@ -1,0 +1,196 @@
+"""Where the introduction takes place. The ground is kept plain, since the caption lies on it."""
+
+from art import kit as k
+from art.clinic import decor, outdoors, signs, toys
+from art.clinic import interior as room
+from art.kit import place
+
+GROUND = 740
+SECRET_DOOR = (400, 270, 200, 420)
+_LIT = "#fff3b8"
+
+
+def _tower(x, width, top, colour, has_spire=False):
+    windows = (
+        k.box(u, v, 11, 17, 2, _LIT if (u * 7 + v * 3) % 5 < 2 else k.tint(colour, 0.5), 0)
+        for u in range(x + 14, x + width - 18, 23)
+        for v in range(top + 20, GROUND, 36)
+    )
+    middle = x + width / 2
+    steps = has_spire and [
+        outdoors.soft(k.box, middle - half, top - rise, 2 * half, rise + 9, 4, colour)
+        for half, rise in ((3, 190), (12, 120), (26, 80), (40, 40))
+    ]
+    return k.group(
+        steps,
+        k.shaded(outdoors.soft(k.box, x, top, width, GROUND - top, 4, colour), depth=(10, 0)),
+        windows,
+    )
+
+
+def _skyline(colours, drop=0):
+    far = (
+        k.box(x, 250 + drop + x * 37 % 130, 76, 500, 4, k.tint(colours[0], 0.45), 0)
+        for x in range(room.LEFT, room.RIGHT, 68)
+    )
+    near = ((-40, 104, 330), (130, 84, 400), (420, 100, 300), (570, 110, 380), (250, 126, 230))
+    towers = (
+        _tower(x, width, top + drop, colours[n % len(colours)], has_spire=width > 120)
+        for n, (x, width, top) in enumerate(near)
+    )
+    return k.group(far, towers)
+
+
+def _statue():
+    """The lady with the torch, on her plinth."""
+    green = "#9fe0c8"
+    return k.group(
+        outdoors.soft(k.path, "M-52 220V20H-34L-24 -110H24L34 20H52V220Z", "#f0dcc4"),
+        outdoors.soft(k.limb, "M-12 -200L-28 -262", 11, green),
+        k.tear(-30, -276, 10, k.YELLOW, 2.5),
+        outdoors.soft(k.path, "M-26 -110L-17 -204Q0 -216 18 -204L28 -110Z", green),
+        k.stroke("M14 -200Q0 -160 -18 -150M16 -170Q8 -136 -8 -122", k.shade(green, 0.25), 3),
+        k.star(1, -234, 27, green, 2, outdoors.SOFT_INK, points=9, inner=0.45),
+        outdoors.soft(k.circle, 1, -222, 14, green),
+        outdoors.soft(k.box, 16, -192, 18, 30, 3, green),
+    )
+
+
+def _bricks(top, bottom, colour):
+    bricks = (
+        k.box(x - row % 2 * 40, y + 3, 74, 30, 5, k.tint(colour, 0.12), 0)
+        for row, y in enumerate(range(top, bottom, 36))
+        for x in range(room.LEFT, room.RIGHT + 40, 80)
+    )
+    return k.group(room.band(top, bottom, colour), bricks)
+
+
+def _street(colour):
+    dashes = k.stroke("".join(f"M{x} 1050h80" for x in range(-20, 700, 150)), k.WHITE, 10, 0.7)
+    return k.group(
+        room.band(660, 790, k.tint(colour, 0.6), 3),
+        room.band(790, room.BOTTOM + 9, colour, 3),
+        dashes,
+    )
+
+
+def rooftop():
+    return k.group(
+        outdoors.sky(GROUND, ("#7fcdfb", "#d9f3ff", "#fff0d9")),
+        outdoors.sun(520, 170),
+        _skyline(("#b9b4f0", "#f7c1cf", "#a9d6f2")),
+        place(_statue(), 96, 450, 1.15),
+        room.veil(k.WHITE, 0.15),
+        room.band(670, 780, "#e6dcef", k.LINE),
+        _bricks(780, room.BOTTOM, "#c47a78"),
+        room.band(760, 786, k.CREAM, k.LINE),
+    )
+
+
+def park():
+    wood = (
+        k.limb("M620 720V200", 64, "#d9b08c"),
+        k.limb("M610 420Q560 354 420 354", 22, "#d9b08c"),
+    )
+    return k.group(
+        outdoors.sky(600),
+        _skyline(("#c9d6f7", "#f7d9e1"), 90),
+        outdoors.meadow(640, "#9fdc8e"),
+        k.shaded(outdoors.soft(k.union, *wood)),
+        outdoors.tree(620, 380, 2.9),
+        outdoors.bush(600, 756, 2),
+        outdoors.bush(30, 670, 1.6),
+        outdoors.flower_bed(1000),
+    )
+
+
+def avenue():
+    return k.group(
+        outdoors.sky(GROUND, ("#b5b0f5", "#ffe0ea")),
+        _skyline(("#f7c9a8", "#c3b8f2", "#a9e0dc"), -60),
+        room.veil(k.WHITE, 0.35),
+        _street("#8d86b3"),
+    )
+
+
+def alley():
+    x, y, width, height = SECRET_DOOR
+    stars = (
+        k.sparkle(u, v, 11, _LIT)
+        for u, v in ((60, 40), (300, -80), (420, 60), (560, -160), (120, -190))
+    )
+    lamp = k.circle(60, 230, 130, k.radial((0, _LIT, 0.8), (1, _LIT, 0)), 0) + k.limb(
+        "M60 690V250", 12, "#6b5a78"
+    )
+    lamp += k.polygon([(30, 196), (90, 196), (78, 260), (42, 260)], _LIT, rounding=6) + k.path(
+        "M22 198L60 166L98 198Z", "#6b5a78"
+    )
+    return k.group(
+        room.band(room.TOP, 300, k.linear("#3f3f8f", "#8a76cc")),
+        stars,
+        k.circle(170, 60, 46, _LIT, 0),
+        _skyline(("#6f68b8", "#7d6fc2"), -210),
+        _bricks(200, 670, "#a587c4"),
+        room.band(186, 208, "#cdbbe6", 3),
+        _street("#5f5a94"),
+        k.box(x, y, width, height - 28, 8, k.linear(k.WHITE, _LIT)),
+        lamp,
+        place(room.table(250, 70, k.MINT), 170, 730),
+    )
+
+
+def secret_door():
+    """A piece of the wall, given away by a small tooth."""
+    x, y, width, height = SECRET_DOOR
+    leaf = k.box(x, y, width, height - 28, 8, "#a587c4", 3)
+    return k.shaded(
+        leaf,
+        _bricks(200, 670, "#a587c4"),
+        k.tooth(x + width / 2, y + 110, 64, _LIT, 3),
+        depth=(0, 0),
+    )
+
+
+def hospital():
+    screens = (
+        place(
+            decor.poster(k.tint(colour, 0.6), place(signs.sign(level), scale=1.3)),
+            110 + 140 * level,
+            190,
+            0.8,
+        )
+        for level, colour in enumerate(signs.COLOURS)
+    )
+    return k.group(
+        room.room(
+            "#c9f1ec",
+            k.star(0, 0, 11, k.WHITE, 0),
+            660,
+            room.tiles(660, "#d9d0f7"),
+            k.tint(k.PURPLE, 0.3),
+        ),
+        place(decor.bunting(), room.LEFT, -240),
+        (room.pendant(x, 30, k.PINK) for x in (140, 500)),
+        screens,
+        place(room.palm(), 10, 700),
+        room.rug(room.MIDDLE, 850, 350, k.YELLOW),
+        place(toys.train(), 320, 1120),
+        room.veil(k.WHITE, 0.28),
+        place(room.dentist_chair(k.BLUE), 320, 800, 0.96),
+    )
+
+
+def kitten():
+    """Sitting on the origin."""
+    fur = "#ffb866"
+    face = k.eye(13, -62, 7.5, k.GREEN, line=2) + k.stroke("M24 -50h16M24 -45l14 5", width=1.6)
+    return k.group(
+        k.limb("M18 -8Q52 -8 46 -44", 10, fur, 3),
+        k.shaded(k.ellipse(0, -22, 24, 24, fur, 3), k.ellipse(0, -18, 12, 16, k.CREAM, 0)),
+        k.mirrored(k.path("M8 -80L30 -96L31 -64Z", fur, 3) + k.ellipse(11, -3, 10, 6, k.CREAM, 3)),
+        k.shaded(
+            k.ellipse(0, -60, 32, 26, fur, 3), k.stroke("M-7 -86v9M0 -86v12M7 -86v9", k.ORANGE, 3)
+        ),
+        k.mirrored(face + k.stroke("M0 -50q3 7 8 2", width=2)),
+        k.ellipse(0, -52, 3.5, 2.5, k.PINK, 0),
+    )
