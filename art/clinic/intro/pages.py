@@ -73,14 +73,8 @@ def heroes_arrive():
             play,
             {start + 0.7: flying, start + 1.2: HOORAY, start + 1.6: crouching, start + 1.9: PROUD},
         )
-        hero.act(
-            play,
-            {
-                4.8: PROUD,
-                **_alternate(5.2, 0.35, 6, GREETING, GREETING.but(arms=(f.ON_HIP, f.CHEERING))),
-                7.4: PROUD,
-            },
-        )
+        waves = (PROUD.but(arms=(f.ON_HIP, arm)[::heading]) for arm in (HOLDING_UP, f.WAVING))
+        hero.act(play, {4.8: PROUD, **_alternate(5.2, 0.35, 6, *waves), 7.4: PROUD})
         hero.blink(play, HAPPY, 4.4 + 0.1 * index)
         offstage = (320 - x - heading * 640, -420)
         play.move(
@@ -281,7 +275,7 @@ def all_better():
         grown_up(
             Pose(Face(look=(-1, 0.5)), (Limb((52, 108), (80, y)).holding(probe), f.ON_HIP), tilt=-6)
         )
-        for y in (98, 108)
+        for y in (108, 116)
     ]
     doctor.act(
         play,
