@@ -92,7 +92,7 @@ def background():
     drawing = k.group(
         room.room("#fff0d2", k.sparkle(0, 0, 12), FLOOR_TOP, floor, k.MINT, LENGTH),
         (place(decor.bunting(), x, -220) for x in range(room.LEFT, LENGTH, room.WIDTH)),
-        (room.pendant(x, 110, k.ORANGE) for x in gaps),
+        (room.pendant(x, 180, k.ORANGE) for x in gaps),
         (place(things, x) for things, x in zip(_furniture(), gaps)),
         (place(toy, x, 920) for toy, x in zip(playthings, gaps)),
         room.veil(k.WHITE, 0.24, LENGTH),

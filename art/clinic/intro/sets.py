@@ -66,11 +66,12 @@ def _bricks(top, bottom, colour):
 
 
 def _street(colour):
-    dashes = k.stroke("".join(f"M{x} 1050h80" for x in range(-20, 700, 150)), k.WHITE, 10, 0.7)
+    joints = "".join(f"M{x} 660L{x * 1.2 - 64} 772" for x in range(0, 700, 128))
     return k.group(
         room.band(660, 790, k.tint(colour, 0.6), 3),
+        k.stroke(joints, k.tint(colour, 0.3), 3),
+        room.band(772, 790, k.tint(colour, 0.8), 3),
         room.band(790, room.BOTTOM + 9, colour, 3),
-        dashes,
     )
 
 
@@ -100,7 +101,7 @@ def park():
         outdoors.tree(620, 380, 2.9),
         outdoors.bush(600, 756, 2),
         outdoors.bush(30, 670, 1.6),
-        outdoors.flower_bed(1000),
+        (outdoors.flower(x, y, k.WHITE) for x, y in ((24, 720), (226, 690), (510, 730))),
     )
 
 
