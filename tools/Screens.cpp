@@ -7,16 +7,37 @@
 #include "Classes/clinic/LevelScene.h"
 #include "Classes/clinic/StoryScene.h"
 #include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/minigames/GameCreators.h"
+#include "Classes/minigames/MiniGameLayer.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "engine/scene/Stage.h"
 
 using namespace vx;
 
 namespace {
 
+using Opener = std::function<void(int model)>;
+
 struct Screen {
     std::string name;
-    std::function<void(int model)> open;
+    Opener open;
 };
+
+/// Pushed over the title screen, so that the chooser's back button leads somewhere.
+Opener overTitle(std::function<Scene*()> build) {
+    return [build](int) {
+        stage().replace(HomeScene::createScene());
+        stage().push(build());
+    };
+}
+
+Opener tableGame(int index) {
+    return overTitle([index] { return MiniGameLayer::createScene(index); });
+}
+
+Opener otherGame(GameCreator create) {
+    return overTitle([create] { return MiniGameLayer::createSceneFor(create()); });
+}
 
 const std::vector<Screen> SCREENS = {
     {"home", [](int) { stage().replace(HomeScene::createScene()); }},
@@ -27,10 +48,14 @@ const std::vector<Screen> SCREENS = {
     {"level4", [](int model) { LevelScene::enterRoom(3, model); }},
     {"map", [](int model) { stage().replace(LevelScene::createScene(0, model)); }},
     {"story", [](int) { stage().replace(StoryScene::createScene()); }},
-
-    // PENDING: chooser, mouse, ladder, superman, classify, frogjump, racing, unification, each
-    // pushed
-    // over the title screen so that the chooser's back button leads somewhere
+    {"chooser", overTitle(MiniGamesScene::createScene)},
+    {"mouse", tableGame(0)},
+    {"ladder", tableGame(1)},
+    {"superman", tableGame(2)},
+    {"classify", tableGame(3)},
+    {"frogjump", otherGame(createFrogJumpLayer)},
+    {"racing", otherGame(createRacingLayer)},
+    {"unification", otherGame(createUnificationLayer)},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/services/AdsManager.h"
 #include "Classes/services/HostPages.h"
 #include "Classes/services/PWXInternalLibManager.h"
@@ -170,7 +171,7 @@ void HomeScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     if (button == "btn_mini") {
         playButtonSound();
         SHOW_CROSS_ADS = true;
-        // PENDING: stage().push(MiniGamesScene::createScene(), SCENE_FADE_SECONDS);
+        stage().push(MiniGamesScene::createScene(), SCENE_FADE_SECONDS);
     } else if (button == "btn_moregames") {
         showMoreGames();
     } else if (button == "btn_privacy") {

@@ -14,6 +14,7 @@
 #include "Classes/clinic/LevelScene.h"
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/core/NotificationCenter.h"
@@ -276,7 +277,7 @@ void WaitingRoomScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     if (button == "btn_home") {
         stage().replace(HomeScene::createScene(ADS_CROSSPROMO), SCENE_FADE_SECONDS);
     } else if (button == "coin_add" || button == "btn_mini") {
-        Scene* chooser = nullptr;  // PENDING: MiniGamesScene::createScene()
+        Scene* chooser = MiniGamesScene::createScene();
         if (chooser && button == "coin_add") pause();
         stage().push(chooser, SCENE_FADE_SECONDS);
     }

@@ -1,15 +1,16 @@
 // A treatment's buttons, and the ways in which it ends.
 
 #include "Classes/app/EventHelper.h"
+#include "Classes/app/FlyingCoin.h"
 #include "Classes/app/Notifications.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/treatment/AchievementLayer.h"
 #include "Classes/treatment/CustomLevelLayer.h"
-#include "Classes/treatment/Particles.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Stage.h"
@@ -79,28 +80,15 @@ void CustomLevelLayer::confirm(const std::string& message, Done onYes) {
 void CustomLevelLayer::addShopLayer(BQTool*, int) {
     // The waiting room would replace the mini-games, and leave this level under it for good.
     if (isEnding()) return;
-    // PENDING: stage().push(MiniGamesScene::createScene(), SCENE_FADE_SECONDS);
+    stage().push(MiniGamesScene::createScene(), SCENE_FADE_SECONDS);
 }
 
 void CustomLevelLayer::playGotCoinsAniamtion() {
     constexpr int COINS_Z = 201;
-    constexpr float FLIGHT_SECONDS = 0.5f;
     playSound("Sounds/Public/coinend.mp3");
-    Sprite* coins = Sprite::create("Levels/coins_1.png");
-    Scene* scene = stage().getRunningScene();
-    if (!coins || !scene) return;
-    const Size size = coins->getBoundingBox().size;
-    Node* holder = Node::create();
-    holder->setContentSize(size);
-    holder->setAnchor(anchor::MIDDLE);
-    holder->setPosition(VisibleRect::center());
-    scene->addChild(holder, COINS_Z);
-    coins->setPosition(size.center());
-    holder->addChild(coins);
-    addParticles("MiniGames/particles/coin_fly.plist", *coins, size.center());
-    holder->runAction(
-        act::sequence({act::moveTo(FLIGHT_SECONDS, VisibleRect::top()),
-                       act::call([] { notifications().post(REFREASH_UI); }), act::removeSelf()}));
+    const auto refresh = [] { notifications().post(REFREASH_UI); };
+    if (Scene* scene = stage().getRunningScene())
+        scene->addChild(FlyingCoin::create(VisibleRect::top(), refresh), COINS_Z);
 }
 
 void CustomLevelLayer::setGameFinish(bool skipped, float delay) {

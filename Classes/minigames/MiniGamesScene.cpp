@@ -1,0 +1,170 @@
+#include "Classes/minigames/MiniGamesScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/app/EventHelper.h"
+#include "Classes/app/FlyingCoin.h"
+#include "Classes/app/Notifications.h"
+#include "Classes/app/Progress.h"
+#include "Classes/app/Sounds.h"
+#include "Classes/app/VisibleRect.h"
+#include "Classes/libs/kfr_extends/BQUtility.h"
+#include "Classes/libs/kfr_extends/SplashScreen.h"
+#include "Classes/minigames/MiniGameAssets.h"
+#include "Classes/minigames/MiniGameLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/RigCache.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Stage.h"
+
+using namespace vx;
+using namespace namespaceBQ;
+
+namespace {
+
+/// A game's button and the moving preview on it.
+struct Card {
+    const char* button;
+    const char* rig;
+    float scale;
+    const char* movement;  ///< Null for the rig's first.
+    Vec2 anchor;
+    Vec2 place;   ///< In fractions of the button.
+    Vec2 offset;  ///< From there.
+};
+
+/// By game index.
+constexpr Card CARDS[] = {
+    {"choose_1", "Whac_A_Mole", 0.6f, "A_appear", anchor::MIDDLE, anchor::MIDDLE, {0, 30}},
+    {"choose_2", "Animation_tree", 1, nullptr, anchor::BOTTOM, anchor::MIDDLE, {0, -30}},
+    {"choose_3", "SuperMan", 0.6f, "SuperMan_Flying", anchor::TOP, anchor::TOP, {0, 0}},
+    {"choose_4", "Animation_unify", 1, nullptr, anchor::TOP, anchor::TOP, {0, -20}}};
+
+constexpr SheetFiles SHEETS[] = {{"UI/Vexal_Ui0.plist", "UI/Vexal_Ui0.png"},
+                                 {"UI/Vexal_Ui1.plist", "UI/Vexal_Ui1.png"},
+                                 MINI_PUBLIC_SHEET};
+constexpr const char* GAME_RIG_FILES[] = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE};
+constexpr const char* PREVIEW_RIG_FILES[] = {
+    "MiniGames/Animation/Animation_tree/Animation_tree.ExportJson",
+    "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson"};
+
+void dropGameRigs() {
+    for (const char* file : GAME_RIG_FILES) rigs().remove(file);
+}
+
+void goBack() {
+    dropGameRigs();
+    notifications().post(REFREASH_UI);
+    stage().pop();
+    playHomeMusic();
+}
+
+}  // namespace
+
+MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned) {
+    dropGameRigs();
+}
+
+MiniGamesScene::~MiniGamesScene() {
+    for (const char* file : PREVIEW_RIG_FILES) rigs().remove(file);
+}
+
+MiniGamesScene* MiniGamesScene::createWithGem(int earned) {
+    return createWith<MiniGamesScene>([](auto& chooser) { return chooser.initAsync(); }, earned);
+}
+
+bool MiniGamesScene::initAsync() {
+    if (!BQWidgetLayer::initAsync()) return false;
+    SplashScreen* cover =
+        earnedCoins > 0 ? SplashScreen::create(ADS_CROSSPROMO) : SplashScreen::create();
+    if (!cover) return false;
+    cover->coverUntilLoaded(*this, [this] { init(); });
+    for (const SheetFiles& sheet : SHEETS)
+        cover->loadImageAsync(sheet.picture, sheet.plist, TextureResType::SpriteSheet);
+    for (const char* file : PREVIEW_RIG_FILES) cover->loadArmatureFileAsync(file);
+    for (const char* file : GAME_RIG_FILES) cover->loadArmatureFileAsync(file);
+    return true;
+}
+
+bool MiniGamesScene::init() {
+    constexpr Color SKY{179, 254, 255, 255};
+    if (!initWidget("UI/minichoose.ExportJson")) return false;
+    addToBgLayer(ColorLayer::create(SKY));
+    coinText = findUIChildByName<TextWidget>("text_coin");
+    if (!coinText) return false;
+    totalCoins = Progress::getCoins();
+    shownCoins = totalCoins - earnedCoins;
+    coinText->setText(std::to_string(shownCoins));
+
+    initCloud();
+    initAnimations();
+    if (earnedCoins > 0) playGemAniamtion();
+    playMiniGameMusic();
+    return true;
+}
+
+void MiniGamesScene::initCloud() {
+    constexpr int COUNT = 4;
+    constexpr int Z = 50;
+    const Rect screen = VisibleRect::getVisibleRect();
+    const float spacing = std::floor(screen.size.height / COUNT);
+    for (int i = 0; i < COUNT; ++i) {
+        Sprite* cloud = Sprite::createWithFrameName("cloud.png");
+        if (!cloud) return;
+        const bool fromRight = BQUtility::isOddNumber(i);
+        const Vec2 way{fromRight ? -screen.size.width : screen.size.width, 0};
+        const float seconds = BQUtility::getRandNum(6, 10);
+        cloud->setPosition({fromRight ? screen.maxX() : screen.minX(),
+                            screen.maxY() - (cloud->getContentSize().height + i * spacing)});
+        addToBgLayer(cloud, Z);
+        cloud->runAction(
+            act::forever(act::sequence({act::moveBy(seconds, way), act::moveBy(seconds, -way)})));
+    }
+}
+
+void MiniGamesScene::initAnimations() {
+    constexpr int Z = 200;
+    for (const Card& card : CARDS) {
+        Widget* button = findUIChildByName(card.button);
+        Armature* preview = button ? Armature::create(card.rig) : nullptr;
+        if (!preview) continue;
+        button->addChild(preview, Z);
+        card.movement ? preview->play(card.movement) : preview->playIndex(0);
+        preview->setScale(card.scale);
+        preview->setAnchor(card.anchor);
+        preview->setPosition(button->getContentSize().at(card.place) + card.offset);
+    }
+}
+
+void MiniGamesScene::playGemAniamtion() {
+    constexpr int Z = 101;
+    constexpr float SWING_SECONDS = 0.15f;
+    constexpr Vec2 COUNTER_FROM_TOP{-40, -40};
+    FlyingCoin* flight =
+        FlyingCoin::create(VisibleRect::top() + COUNTER_FROM_TOP, [this] { changeGemText(); });
+    addChild(flight, Z);
+    flight->getCoin()->runAction(makeWiggle(SWING_SECONDS));
+}
+
+void MiniGamesScene::changeGemText() {
+    constexpr int COINS_PER_STEP = 10;
+    constexpr float STEP_INTERVAL = 0.1f;
+    shownCoins += std::min(COINS_PER_STEP, totalCoins - shownCoins);
+    coinText->setText(std::to_string(shownCoins));
+    if (shownCoins < totalCoins) runAction(act::after(STEP_INTERVAL, [this] { changeGemText(); }));
+}
+
+void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
+    if (event != TouchEvent::Ended) return;
+    if (sender->getName() == "btn_back") return goBack();
+    playButtonSound();
+    for (int index = 0; index < std::ssize(CARDS); ++index) {
+        if (sender->getName() != CARDS[index].button) continue;
+        EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
+        // The stage ignores a game that could not be built, so the chooser then stays.
+        stage().replace(MiniGameLayer::createScene(index));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Classes/libs/kfr_extends/BQWidgetLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextWidget.h"
+
+/// The chooser of the four mini-games. It is pushed over the screen that opens it, and the games
+/// only ever replace it, so its back button leads to that screen.
+class MiniGamesScene : public namespaceBQ::BQWidgetLayer {
+public:
+    explicit MiniGamesScene(int earned);
+    ~MiniGamesScene() override;
+
+    /// All three are null when there is no loading cover.
+    static vx::Scene* createScene() { return vx::Scene::createWith(create()); }
+    static MiniGamesScene* create() { return createWithGem(0); }
+    /// One that counts these coins, which are in the balance already, into its counter.
+    static MiniGamesScene* createWithGem(int earned);
+
+    /// Loads behind a cover, which calls `init` when it closes.
+    bool initAsync() override;
+    bool init() override;
+
+    void uiButtonCallback(vx::Widget* sender, vx::TouchEvent event) override;
+    void uiCheckboxCallback(vx::Widget*, vx::CheckEvent) override {}
+
+private:
+    void initCloud();
+    void initAnimations();
+    void playGemAniamtion();
+    void changeGemText();
+
+    int totalCoins = 0;
+    int shownCoins = 0;
+    int earnedCoins;
+    vx::TextWidget* coinText = nullptr;
+};
