@@ -18,8 +18,7 @@ void GameTest::start(DriveOptions options) {
 
 void GameTest::useOwnResources() {
     if (thinnedResources) return;
-    fs::copy(findResourceFolder(), thinnedResources.emplace().path(),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(findResourceFolder(), thinnedResources.emplace().path(), fs::copy_options::recursive);
 }
 
 void GameTest::takeAway(const std::string& path) {

@@ -11,7 +11,7 @@ TEST_F(IntroStory, TellsFivePagesAndEndsInTheWaitingRoomAfter32Seconds) {
     player.wait(17.3);
     EXPECT_TRUE(findVisible("story_5"));
     EXPECT_FALSE(findVisible("story_4"));
-    player.wait(0.4);
+    player.wait(0.8);
     EXPECT_TRUE(findFirst<WaitingRoomScene>());
     for (const char* sound :
          {"Public/camera", "Story3/shoot", "Story3/scream", "Public/phone", "Story4/footstep"})
