@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Immortal.h"
 #include "engine/render/View.h"
 
 using namespace vx;
-
-AdapterScreen* AdapterScreen::getInstance() {
-    static Immortal<AdapterScreen> instance;
-    return &*instance;
-}
 
 void AdapterScreen::setUpScreenAdapter(float width, float height) {
     designSize = {width, height};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/libs/SingleTon.h"
 #include "engine/scene/Node.h"
 
 /// What a coordinate is measured from. Of several bits, the design box wins over the left or bottom
@@ -23,12 +24,8 @@ enum kRelativeLocationType : int {
 
 /// Fits the design box into the screen: all of it shows, centred, and the longer side of the screen
 /// gets extra points.
-class AdapterScreen {
+class AdapterScreen : public SingleTon<AdapterScreen> {
 public:
-    virtual ~AdapterScreen() = default;
-
-    static AdapterScreen* getInstance();
-
     void setUpScreenAdapter(float width, float height);
 
     void setExactPosition(vx::Node* node, float x, float y, vx::Vec2 anchor, BorderType borderX,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/app/SingleTon.h"
+#include "Classes/libs/SingleTon.h"
 #include "Classes/libs/kfr_extends/DataInterface.h"
 
 /// The settings of the XML file. When that cannot be created, nothing is stored.

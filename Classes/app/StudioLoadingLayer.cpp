@@ -2,6 +2,7 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/app/VisibleRect.h"
+#include "Classes/libs/CallIfSet.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -29,7 +30,5 @@ void StudioLoadingLayer::onTransitionEnd() {
 }
 
 void StudioLoadingLayer::dismiss(float seconds) {
-    runAction(act::after(seconds, [this] {
-        if (completionCallback) completionCallback();
-    }));
+    runAction(act::after(seconds, [this] { callIfSet(completionCallback); }));
 }

@@ -8,6 +8,7 @@
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/treatment/FinishLayer.h"
@@ -154,7 +155,7 @@ void LevelScene::centerTarget(const Node& node, float step, std::function<void()
         isMoving = false;
         updateMapPosition(target);
         getTimers().cancel(KEY);
-        if (callback) callback();
+        callIfSet(callback);
     });
 }
 

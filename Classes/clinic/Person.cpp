@@ -2,6 +2,7 @@
 
 #include "Classes/app/TouchUtils.h"
 #include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/libs/CallIfSet.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/RigCache.h"
 #include "engine/core/Text.h"
@@ -97,9 +98,8 @@ void Person::showLeftTime() {
     addChild(bubble);
     // Taps on the bubble are the patient's to answer.
     bubble->setTouchEnabled(false);
-    for (const char* part : {"pic", "box_abs", "box"}) {
+    for (const char* part : {"pic", "box_abs", "box"})
         if (Widget* widget = bubble->find<Widget>(part)) widget->setTouchEnabled(false);
-    }
     if (ImageView* icon = bubble->find<ImageView>("pic"))
         icon->setFrameName(format("operation%d.png", levelIndex + 1));
     scheduleUpdate();
@@ -138,7 +138,7 @@ void Person::standup(std::function<void()> callback) {
     armature->setMovementCallback(
         [this, callback](MovementEvent event, const std::string& movement) {
             if (event != MovementEvent::Complete || movement != STAND_UP) return;
-            if (callback) callback();
+            callIfSet(callback);
             armature->setMovementCallback({});
         });
 }
@@ -150,7 +150,7 @@ void Person::leave() {
 void Person::moveOut() {
     armature->play("move_cry", Armature::Loop::Forever);
     const auto goAway = [this] {
-        if (removeCallback) removeCallback(this);
+        callIfSet(removeCallback, this);
         clickCallback = removeCallback = nullptr;
         removeFromParent();
     };

@@ -21,21 +21,21 @@ public:
     using Node::init;
     virtual bool init(const std::string& file, const std::string& armatureName);
 
-    float getTotalTime() const { return totalTime; }
-    void setTotalTime(float seconds) { totalTime = seconds; }
-    float getLeftTime() const { return leftTime; }
-    void setLeftTime(float seconds) { leftTime = seconds; }
+    virtual float getTotalTime() const { return totalTime; }
+    virtual void setTotalTime(float seconds) { totalTime = seconds; }
+    virtual float getLeftTime() const { return leftTime; }
+    virtual void setLeftTime(float seconds) { leftTime = seconds; }
     /// The seat.
-    vx::Vec2 getTargetPoint() const { return targetPoint; }
-    void setTargetPoint(vx::Vec2 point) { targetPoint = point; }
-    vx::Vec2 getLeavePoint() const { return leavePoint; }
-    void setLeavePoint(vx::Vec2 point) { leavePoint = point; }
-    int getLevelIndex() const { return levelIndex; }
-    void setLevelIndex(int level) { levelIndex = level; }
-    int getModelIndex() const { return modelIndex; }
-    void setModelIndex(int model) { modelIndex = model; }
-    bool getClickEnable() const { return clickEnable; }
-    void setClickEnable(bool enable) { clickEnable = enable; }
+    virtual vx::Vec2 getTargetPoint() const { return targetPoint; }
+    virtual void setTargetPoint(vx::Vec2 point) { targetPoint = point; }
+    virtual vx::Vec2 getLeavePoint() const { return leavePoint; }
+    virtual void setLeavePoint(vx::Vec2 point) { leavePoint = point; }
+    virtual int getLevelIndex() const { return levelIndex; }
+    virtual void setLevelIndex(int level) { levelIndex = level; }
+    virtual int getModelIndex() const { return modelIndex; }
+    virtual void setModelIndex(int model) { modelIndex = model; }
+    virtual bool getClickEnable() const { return clickEnable; }
+    virtual void setClickEnable(bool enable) { clickEnable = enable; }
 
     void setClickCallback(Callback callback) { clickCallback = std::move(callback); }
     /// Called when the patient has walked out.

@@ -41,12 +41,19 @@ struct Sofa {
 constexpr Sofa SOFAS[LEVEL_COUNT] = {
     {{-160, -200}, 10, 12}, {{160, -200}, 10, 12}, {{-160, 100}, 0, 2}, {{160, 100}, 0, 2}};
 
-/// By level and model, in "Levels/VoiceOver/".
+constexpr const char* STORY_1 = "Levels/VoiceOver/story1.mp3";
+constexpr const char* STORY_2_1 = "Levels/VoiceOver/story2_1.mp3";
+constexpr const char* STORY_2_2 = "Levels/VoiceOver/story2_2.mp3";
+constexpr const char* STORY_2_3 = "Levels/VoiceOver/story2_3.mp3";
+constexpr const char* STORY_3 = "Levels/VoiceOver/story3.mp3";
+constexpr const char* STORY_4_1 = "Levels/VoiceOver/story4_1.mp3";
+
+/// By level and model.
 constexpr const char* s_voiceOverTable[LEVEL_COUNT][MODEL_COUNT] = {
-    {"story1.mp3", "story1.mp3", "story1.mp3", "story1.mp3", "story1.mp3"},
-    {"story2_1.mp3", "story2_1.mp3", "story2_2.mp3", "story2_2.mp3", "story2_3.mp3"},
-    {"story3.mp3", "story3.mp3", "story3.mp3", "story3.mp3", "story3.mp3"},
-    {"story4_1.mp3", "story4_1.mp3", "story4_1.mp3", "story4_1.mp3", "story4_1.mp3"}};
+    {STORY_1, STORY_1, STORY_1, STORY_1, STORY_1},
+    {STORY_2_1, STORY_2_1, STORY_2_2, STORY_2_2, STORY_2_3},
+    {STORY_3, STORY_3, STORY_3, STORY_3, STORY_3},
+    {STORY_4_1, STORY_4_1, STORY_4_1, STORY_4_1, STORY_4_1}};
 
 /// From the start of each level's voice-over to its treatment.
 constexpr float VOICE_OVER_SECONDS[LEVEL_COUNT] = {3, 4, 3, 4};
@@ -240,7 +247,7 @@ void WaitingRoomScene::tellStory(Person* person, Node* picture) {
     const int model = person->getModelIndex();
     const auto speak = [level, model] {
         EventHelper::sendEvent(EVENT_INTRO_PICTURES, 0);
-        playSound(format("Levels/VoiceOver/%s", s_voiceOverTable[level][model - 1]));
+        playSound(s_voiceOverTable[level][model - 1]);
     };
     picture->runAction(act::fadeIn(FADE_SECONDS));
     runAction(act::sequence(

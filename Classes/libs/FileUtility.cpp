@@ -54,8 +54,8 @@ bool FileUtility::createDirectory(const std::string& path) {
 }
 
 std::string FileUtility::getFileDirectory(const std::string& path) {
-    constexpr size_t SHORTEST_DIRECTORY = 2;
-    const size_t slash = path.rfind('/');
+    constexpr std::size_t SHORTEST_DIRECTORY = 2;
+    const std::size_t slash = path.rfind('/');
     return slash < SHORTEST_DIRECTORY ? path : path.substr(0, slash);
 }
 

@@ -13,16 +13,16 @@ enum ADS_TYPE : int {
 /// The kinds of ad that Java offers. Each has the value of its `ADS_TYPE`, except the native
 /// banner, which `AdsManager` does not manage.
 enum class AdKind {
-    NATIVE_BANNER = 0,
-    BANNER = ADS_BANNER,
-    RECT = ADS_RECT,
-    INTERSTITIAL = ADS_INTERSTITIAL,
-    CROSSPROMO = ADS_CROSSPROMO,
-    REWARDED = ADS_REWARDED,
+    NativeBanner = 0,
+    Banner = ADS_BANNER,
+    Rect = ADS_RECT,
+    Interstitial = ADS_INTERSTITIAL,
+    Crosspromo = ADS_CROSSPROMO,
+    Rewarded = ADS_REWARDED,
 };
 
 constexpr bool isFullScreen(AdKind kind) {
-    return kind == AdKind::INTERSTITIAL || kind == AdKind::CROSSPROMO || kind == AdKind::REWARDED;
+    return kind == AdKind::Interstitial || kind == AdKind::Crosspromo || kind == AdKind::Rewarded;
 }
 
 /// Something that happened to an ad.

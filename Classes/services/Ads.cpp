@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/services/AdsJNI.h"
 #include "engine/core/MainThread.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/AdsDelegates.h"
-#include "Classes/services/Singleton.h"
 
 class AdsJNI;
 
@@ -67,58 +67,58 @@ protected:
     using InlineAds::InlineAds;
 };
 
-class BannerAds : public PlacedAds, public Singleton<BannerAds> {
+class BannerAds : public PlacedAds, public SingleTon<BannerAds> {
 public:
     void setDelegate(BannerAdsDelegate* delegate) { listener = delegate; }
     int getBannerWidth();
     int getBannerHeight();
 
 private:
-    friend Singleton;
+    friend SingleTon;
     BannerAds();
 };
 
-class RectAds : public InlineAds, public Singleton<RectAds> {
+class RectAds : public InlineAds, public SingleTon<RectAds> {
 public:
     void setDelegate(RectAdsDelegate* delegate) { listener = delegate; }
 
 private:
-    friend Singleton;
+    friend SingleTon;
     RectAds();
 };
 
 /// The native banner. It has callbacks but no listener.
-class PWXNativeAds : public PlacedAds, public Singleton<PWXNativeAds> {
-    friend Singleton;
+class PWXNativeAds : public PlacedAds, public SingleTon<PWXNativeAds> {
+    friend SingleTon;
     PWXNativeAds();
 };
 
-class InterstitialAds : public FullScreenAds, public Singleton<InterstitialAds> {
+class InterstitialAds : public FullScreenAds, public SingleTon<InterstitialAds> {
 public:
     void setDelegate(InterstitialAdsDelegate* delegate) { listener = delegate; }
 
 private:
-    friend Singleton;
+    friend SingleTon;
     InterstitialAds();
 };
 
-class CrosspromoAds : public FullScreenAds, public Singleton<CrosspromoAds> {
+class CrosspromoAds : public FullScreenAds, public SingleTon<CrosspromoAds> {
 public:
     void setDelegate(CrosspromoAdsDelegate* delegate) { listener = delegate; }
 
 private:
-    friend Singleton;
+    friend SingleTon;
     CrosspromoAds();
 };
 
-class RewardedAds : public FullScreenAds, public Singleton<RewardedAds> {
+class RewardedAds : public FullScreenAds, public SingleTon<RewardedAds> {
 public:
     void setDelegate(RewardedAdsDelegate* delegate) { listener = delegate; }
 
     std::function<void(const std::string& name, int amount, bool flag)> onRewarded;
 
 private:
-    friend Singleton;
+    friend SingleTon;
     RewardedAds();
 
     void runCallback(const AdEvent& event) override;

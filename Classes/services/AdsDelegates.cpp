@@ -55,9 +55,8 @@ void CrosspromoAdsDelegate::onAdEvent(AdKind, const AdEvent& event) {
 }
 
 void RewardedAdsDelegate::onAdEvent(AdKind, const AdEvent& event) {
-    if (event.type == AdEvent::REWARDED) {
+    if (event.type == AdEvent::REWARDED)
         return onRewarded(event.text, event.rewardAmount, event.rewardFlag);
-    }
     using Self = RewardedAdsDelegate;
     route(event, this,
           {&Self::onRewardedLoaded, &Self::onRewardedFailed, &Self::onRewardedClicked,

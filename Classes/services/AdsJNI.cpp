@@ -29,12 +29,12 @@ struct KindRow {
 };
 
 constexpr KindRow KINDS[] = {
-    {AdKind::BANNER, "BannerAdsJNI", INLINE_METHODS},
-    {AdKind::RECT, "RectAdsJNI", inlineMethodsUpTo("setDebugMode")},
-    {AdKind::NATIVE_BANNER, "NativeBannerAdsJNI", inlineMethodsUpTo("setLayout")},
-    {AdKind::INTERSTITIAL, "InterstitialAdsJNI", FULL_SCREEN_METHODS},
-    {AdKind::CROSSPROMO, "CrosspromoAdsJNI", FULL_SCREEN_METHODS},
-    {AdKind::REWARDED, "RewardedAdsJNI", FULL_SCREEN_METHODS},
+    {AdKind::Banner, "BannerAdsJNI", INLINE_METHODS},
+    {AdKind::Rect, "RectAdsJNI", inlineMethodsUpTo("setDebugMode")},
+    {AdKind::NativeBanner, "NativeBannerAdsJNI", inlineMethodsUpTo("setLayout")},
+    {AdKind::Interstitial, "InterstitialAdsJNI", FULL_SCREEN_METHODS},
+    {AdKind::Crosspromo, "CrosspromoAdsJNI", FULL_SCREEN_METHODS},
+    {AdKind::Rewarded, "RewardedAdsJNI", FULL_SCREEN_METHODS},
 };
 
 const KindRow& rowOf(AdKind kind) {
@@ -44,5 +44,5 @@ const KindRow& rowOf(AdKind kind) {
 }  // namespace
 
 AdsJNI::AdsJNI(AdKind kind)
-    : JavaObject(*JNIHelper::getInstance(), rowOf(kind).name, WhenOff::SILENT, rowOf(kind).methods),
+    : JavaObject(*JNIHelper::getInstance(), rowOf(kind).name, WhenOff::Silent, rowOf(kind).methods),
       kind(kind) {}

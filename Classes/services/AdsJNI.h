@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/AdEvent.h"
 #include "Classes/services/JavaObject.h"
-#include "Classes/services/Singleton.h"
 
 /// The native half of an ad. The kinds differ only in their row of a table.
 class AdsJNI : public JavaObject {
@@ -14,14 +14,14 @@ protected:
 };
 
 template <AdKind KIND>
-class AdsJNIOfKind : public AdsJNI, public Singleton<AdsJNIOfKind<KIND>> {
-    friend Singleton<AdsJNIOfKind>;
+class AdsJNIOfKind : public AdsJNI, public SingleTon<AdsJNIOfKind<KIND>> {
+    friend SingleTon<AdsJNIOfKind>;
     AdsJNIOfKind() : AdsJNI(KIND) {}
 };
 
-using BannerAdsJNI = AdsJNIOfKind<AdKind::BANNER>;
-using RectAdsJNI = AdsJNIOfKind<AdKind::RECT>;
-using InterstitialAdsJNI = AdsJNIOfKind<AdKind::INTERSTITIAL>;
-using CrosspromoAdsJNI = AdsJNIOfKind<AdKind::CROSSPROMO>;
-using RewardedAdsJNI = AdsJNIOfKind<AdKind::REWARDED>;
-using NativeBannerAdsJNI = AdsJNIOfKind<AdKind::NATIVE_BANNER>;
+using BannerAdsJNI = AdsJNIOfKind<AdKind::Banner>;
+using RectAdsJNI = AdsJNIOfKind<AdKind::Rect>;
+using InterstitialAdsJNI = AdsJNIOfKind<AdKind::Interstitial>;
+using CrosspromoAdsJNI = AdsJNIOfKind<AdKind::Crosspromo>;
+using RewardedAdsJNI = AdsJNIOfKind<AdKind::Rewarded>;
+using NativeBannerAdsJNI = AdsJNIOfKind<AdKind::NativeBanner>;

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/services/Ads.h"
-#include "Classes/services/ServiceTypes.h"
 
 template <class Facade>
 void AdsManager::manage(ADS_TYPE type) {
@@ -39,9 +39,8 @@ AdsManager::InlineState* AdsManager::findInline(ADS_TYPE type) {
 }
 
 bool AdsManager::showAds(ADS_TYPE type) {
-    if (isFullScreen(static_cast<AdKind>(type))) {
+    if (isFullScreen(static_cast<AdKind>(type)))
         return static_cast<FullScreenAds*>(facades.at(type))->show();
-    }
     InlineState* state = findInline(type);
     if (!state) return false;
     state->ads->show();

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/AdsDelegates.h"
-#include "Classes/services/Singleton.h"
 
 class Ads;
 class InlineAds;
@@ -23,7 +23,7 @@ public:
 };
 
 /// The game's one way to ads of every type. It belongs to the main thread, where its callbacks run.
-class AdsManager : public Singleton<AdsManager>,
+class AdsManager : public SingleTon<AdsManager>,
                    public BannerAdsDelegate,
                    public RectAdsDelegate,
                    public InterstitialAdsDelegate,
@@ -66,7 +66,7 @@ private:
         int pauseCount = 0;
     };
 
-    friend Singleton;
+    friend SingleTon;
     AdsManager();
 
     template <class Facade>

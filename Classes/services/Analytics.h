@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/ServiceTypes.h"
-#include "Classes/services/Singleton.h"
 
 /// Passes events to the phone's analytics service; without one they are dropped silently.
-class Analytics : public Singleton<Analytics> {
+class Analytics : public SingleTon<Analytics> {
 public:
     void sendScreenEvent(const std::string& label);
     void sendEvent(const std::string& event, const std::string& value);

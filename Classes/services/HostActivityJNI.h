@@ -4,11 +4,11 @@
 
 #include <atomic>
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/JNIHelper.h"
-#include "Classes/services/Singleton.h"
 
 /// Calls into the application's activity, `com.vexal.dental.AppActivity`.
-class HostActivityJNI : public Singleton<HostActivityJNI> {
+class HostActivityJNI : public SingleTon<HostActivityJNI> {
 public:
     /// For the app-init entry; null does nothing. The class has to be found there, because a
     /// thread attached from the native side does not see the application's classes.

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "Classes/services/Singleton.h"
+#include "Classes/libs/SingleTon.h"
 
 /// Remembers the Java virtual machine, so that any thread can call into it later.
 class JavaMachine {
@@ -21,7 +21,7 @@ private:
 };
 
 /// The services bridge's machine, kept when an ad class or the analytics class hands itself over.
-class JNIHelper : public JavaMachine, public Singleton<JNIHelper> {};
+class JNIHelper : public JavaMachine, public SingleTon<JNIHelper> {};
 
 /// The older bridge's machine, kept while the launch activity lives.
-class BQ_JNI_Helper : public JavaMachine, public Singleton<BQ_JNI_Helper> {};
+class BQ_JNI_Helper : public JavaMachine, public SingleTon<BQ_JNI_Helper> {};

@@ -72,7 +72,7 @@ JavaObject::Invocation::Invocation(const JavaObject& service, std::string_view o
             id = service.ids[method - service.methods.begin()];
         }
     }
-    if (target || service.whenOff == WhenOff::SILENT) return;
+    if (target || service.whenOff == WhenOff::Silent) return;
     logTagged(JNI_LOG_TAG, "%s::%s() failed!", service.name.c_str(),
               std::string(operation).c_str());
 }

@@ -39,7 +39,7 @@ public:
 
 protected:
     /// Whether a call is logged when the service is off.
-    enum class WhenOff { SILENT, LOGGED };
+    enum class WhenOff { Silent, Logged };
 
     JavaObject(const JavaMachine& machine, std::string name, WhenOff whenOff,
                std::span<const JavaMethod> methods);

@@ -1,8 +1,8 @@
 #include "Classes/services/PWXInternalLibManager.h"
 
-#include <ctime>
-
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/FileUtility.h"
+#include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/services/PWXMoreGameManager.h"
 #include "Classes/services/ServicesJNI.h"
 #include "engine/assets/Image.h"
@@ -14,11 +14,8 @@ SystemFunctionJNI& java() {
 }
 
 std::string localTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local)};
+    using namespaceBQ::BQUtility;
+    return BQUtility::formatTime(BQUtility::getCurrentTimeSeconds(), "%Y-%m-%d %H:%M:%S");
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "Classes/services/Singleton.h"
+#include "Classes/libs/SingleTon.h"
 
 namespace vx {
 class Image;
 }
 
 /// The phone's system functions. Without them the results are false, 0 or empty.
-class PWXInternalLibManager : public Singleton<PWXInternalLibManager> {
+class PWXInternalLibManager : public SingleTon<PWXInternalLibManager> {
 public:
     /// Tells the phone that the player is leaving the game.
     void endSession();

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "Classes/libs/Assertion.h"
+#include "Classes/libs/CallIfSet.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ClippingNode.h"
 
@@ -15,9 +16,9 @@ constexpr Size SMALL_BUTTON_SIZE{90, 96};
 constexpr Size BIG_BUTTON_SIZE{103, 142};
 constexpr Size ICON_SIZE{160, 160};
 
-/// The entry of the icons list that comes next, shared by all buttons. A button
-/// starts out with the first app's icon, so the changes start at the second.
-size_t nextIconIndex = 1;
+/// The entry of the icons list that comes next, shared by all buttons. A button starts out with
+/// the first app's icon, so the changes start at the second.
+std::size_t nextIconIndex = 1;
 
 PWXMoreGameManager& manager() {
     return *PWXMoreGameManager::getInstance();
@@ -103,10 +104,9 @@ void PWXMoreGameButton::build() {
 }
 
 void PWXMoreGameButton::addIcon() {
-    constexpr const char* MASK = "moregames/moregame_mask.png";
     constexpr float ICON_Y = 176;
-    Sprite* stencil = Sprite::create(MASK);
-    if (!stencil) log("Assert failed: Can not find %s", MASK);
+    Sprite* stencil = Sprite::create("moregames/moregame_mask.png");
+    if (!stencil) logAssertion("Can not find moregames/moregame_mask.png");
 
     ClippingNode* clipper = ClippingNode::create(stencil);
     clipper->setAlphaThreshold(0);

@@ -7,9 +7,8 @@
 #include "Classes/services/PWXMoreGameManager.h"
 #include "engine/scene/Sprite.h"
 
-/// Opens the way to the more-games page. Its pictures come from the Java side,
-/// and it stays hidden until they are there. The big button also shows the
-/// icons of other games, one after another.
+/// Opens the way to the more-games page. Its pictures come from the Java side, and it stays hidden
+/// until they are there. The big button also shows the icons of other games, one after another.
 class PWXMoreGameButton : public vx::Sprite, public PWXMoreGameDelegate {
 public:
     explicit PWXMoreGameButton(bool small) : small(small) {}
@@ -17,8 +16,7 @@ public:
     bool init() override;
 
     vx::Size getButtonSize() const { return small ? smallButtonSize : bigButtonSize; }
-    /// These count from the next time its look is built. 0 x 0 stands for the
-    /// default.
+    /// These count from the next time its look is built. 0 x 0 stands for the default.
     void setSmallButtonSize(vx::Size size);
     void setBigButtonSize(vx::Size size);
     void setIconSize(vx::Size size);

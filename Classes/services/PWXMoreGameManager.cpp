@@ -1,5 +1,6 @@
 #include "Classes/services/PWXMoreGameManager.h"
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/services/HostPages.h"
 #include "Classes/services/ServicesJNI.h"
 #include "engine/core/Log.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/libs/SingleTon.h"
 #include "Classes/services/ServiceTypes.h"
-#include "Classes/services/Singleton.h"
 
 /// How the more-games page comes in. What each looks like is up to the Java side.
 enum MoreGameAnimationType : int {
@@ -23,7 +23,7 @@ public:
 
 /// The host's more-games page and the pictures for its button. A path is empty when there is no
 /// such picture.
-class PWXMoreGameManager : public Singleton<PWXMoreGameManager> {
+class PWXMoreGameManager : public SingleTon<PWXMoreGameManager> {
 public:
     void show(MoreGameAnimationType type, const StringMap* parameters = nullptr);
     /// Asks Java to prepare the pictures; it reports when they are there.

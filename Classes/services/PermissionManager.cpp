@@ -1,5 +1,6 @@
 #include "Classes/services/PermissionManager.h"
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/services/ServicesJNI.h"
 #include "engine/core/MainThread.h"
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "Classes/services/Singleton.h"
+#include "Classes/libs/SingleTon.h"
 
 /// Asks the player for the phone's runtime permissions.
-class PermissionManager : public Singleton<PermissionManager> {
+class PermissionManager : public SingleTon<PermissionManager> {
 public:
     void requestRuntimePermissions(int requestCode, std::int64_t permissions);
 

@@ -72,10 +72,10 @@ constexpr JavaMethod OLDER_SYSTEM_FUNCTION_METHODS[] = {
 }  // namespace
 
 AnalyticsJNI::AnalyticsJNI()
-    : JavaObject(*JNIHelper::getInstance(), "AnalyticsJNI", WhenOff::SILENT, ANALYTICS_METHODS) {}
+    : JavaObject(*JNIHelper::getInstance(), "AnalyticsJNI", WhenOff::Silent, ANALYTICS_METHODS) {}
 
 SystemFunctionJNI::SystemFunctionJNI()
-    : JavaObject(*JNIHelper::getInstance(), "SystemFunctionJNI", WhenOff::LOGGED,
+    : JavaObject(*JNIHelper::getInstance(), "SystemFunctionJNI", WhenOff::Logged,
                  SYSTEM_FUNCTION_METHODS) {}
 
 void SystemFunctionJNI::endSession() {
@@ -84,16 +84,16 @@ void SystemFunctionJNI::endSession() {
 }
 
 MoreGamesJNI::MoreGamesJNI()
-    : JavaObject(*JNIHelper::getInstance(), "MoreGamesJNI", WhenOff::LOGGED, MORE_GAMES_METHODS) {}
+    : JavaObject(*JNIHelper::getInstance(), "MoreGamesJNI", WhenOff::Logged, MORE_GAMES_METHODS) {}
 
 NewsBlastJNI::NewsBlastJNI()
-    : JavaObject(*JNIHelper::getInstance(), "NewsBlastJNI", WhenOff::SILENT, NEWS_BLAST_METHODS) {}
+    : JavaObject(*JNIHelper::getInstance(), "NewsBlastJNI", WhenOff::Silent, NEWS_BLAST_METHODS) {}
 
 PermissionJNI::PermissionJNI()
-    : JavaObject(*JNIHelper::getInstance(), "PermissionJNI", WhenOff::SILENT, PERMISSION_METHODS) {}
+    : JavaObject(*JNIHelper::getInstance(), "PermissionJNI", WhenOff::Silent, PERMISSION_METHODS) {}
 
 SystemFunctionManager::SystemFunctionManager()
-    : JavaObject(*BQ_JNI_Helper::getInstance(), "SystemFunctionManager", WhenOff::LOGGED,
+    : JavaObject(*BQ_JNI_Helper::getInstance(), "SystemFunctionManager", WhenOff::Logged,
                  OLDER_SYSTEM_FUNCTION_METHODS) {}
 
 void SystemFunctionManager::logMissingClass() const {

@@ -41,13 +41,13 @@ char32_t validOrReplaced(char32_t code) {
 char32_t takeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
-    const size_t length = std::countl_one(lead);
+    const std::size_t length = std::countl_one(lead);
     if (length == 0) return lead;
     if (length == 1 || length > SEQUENCES.size()) return REPLACEMENT;
 
     const Sequence& sequence = SEQUENCES[length - 1];
     char32_t code = lead - sequence.leadMark;
-    for (size_t taken = 1; taken < length; ++taken) {
+    for (std::size_t taken = 1; taken < length; ++taken) {
         const char32_t next = text.empty() ? 0 : static_cast<unsigned char>(text.front());
         if ((next & ~CONTINUATION_MASK) != CONTINUATION) return REPLACEMENT;
         code = code << CONTINUATION_BITS | (next & CONTINUATION_MASK);
@@ -59,16 +59,15 @@ char32_t takeCodePoint(std::string_view& text) {
 char32_t takeCodePoint(std::u16string_view& text) {
     const char32_t first = text.front();
     text.remove_prefix(1);
-    if (!isHighSurrogate(first) || text.empty() || !isLowSurrogate(text.front())) {
+    if (!isHighSurrogate(first) || text.empty() || !isLowSurrogate(text.front()))
         return validOrReplaced(first);
-    }
     const char32_t second = text.front();
     text.remove_prefix(1);
     return FIRST_PAIRED + ((first & SURROGATE_MASK) << SURROGATE_BITS | (second & SURROGATE_MASK));
 }
 
 void append(std::string& text, char32_t code) {
-    size_t following = SEQUENCES.size() - 1;
+    std::size_t following = SEQUENCES.size() - 1;
     while (code < SEQUENCES[following].firstCodePoint) --following;
     text +=
         static_cast<char>(SEQUENCES[following].leadMark | code >> following * CONTINUATION_BITS);

@@ -53,9 +53,8 @@ void BonesLogic::checkRects(BQTool& treatmentTool, Vec2 point) {
     const RectMap& rects = treatmentTool.getRects();
     const auto report = tracker.track(rects, findRectAt(rects, point));
     if (!report) return;
-    const Handlers& handlers = BY_EVENT[std::size_t(report->event)];
+    const Handlers& handlers = BY_EVENT[static_cast<std::size_t>(report->event)];
     (this->*handlers.own)(report->name, point);
-    if (ToolDelegate* delegate = getDelegate()) {
+    if (ToolDelegate* delegate = getDelegate())
         (delegate->*handlers.layer)(&treatmentTool, report->name, point);
-    }
 }

@@ -1,5 +1,7 @@
 #include "Classes/treatment/SpaTool.h"
 
+#include "Classes/app/NodeHelper.h"
+#include "Classes/libs/CallIfSet.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -9,12 +11,6 @@ using namespace vx;
 namespace {
 
 constexpr float SOUND_DELAY = 0.1f;
-
-/// Takes a copy: a callback may replace itself.
-template <class Callback, class... Args>
-void tell(const Callback callback, const Args&... args) {
-    if (callback) callback(args...);
-}
 
 }  // namespace
 
@@ -50,14 +46,13 @@ void SpaTool::listen() {
 }
 
 Sprite* SpaTool::getTouchNode() const {
-    for (Sprite* picture : {defaultSprite, useSprite, selectSprite}) {
+    for (Sprite* picture : {normalSprite, usingSprite, selectedSprite})
         if (picture->isVisible()) return picture;
-    }
     return nullptr;
 }
 
 Vec2 SpaTool::adjust(Vec2 location) const {
-    return location - useSprite->getContentSize().at(useSprite->getAnchor() - anchor::MIDDLE);
+    return location - usingSprite->getContentSize().at(usingSprite->getAnchor() - toolAnchor);
 }
 
 bool SpaTool::toolTouchBegin(Touch& touch) {
@@ -65,9 +60,8 @@ bool SpaTool::toolTouchBegin(Touch& touch) {
     const Sprite* picture = getTouchNode();
     if (!picture) return false;
     if (!enabled) {
-        if (disabledClickEnabled && getUnscaledWorldRect(*picture).contains(location)) {
-            tell(disabledClickCallback, this);
-        }
+        if (disabledClickEnabled && NodeHelper::getNodeRectInWorld(picture).contains(location))
+            callIfSet(disabledClickCallback, this);
         return false;
     }
     if (!isVisibleInTree() || !picture->getWorldBox().contains(location)) return false;
@@ -76,15 +70,15 @@ bool SpaTool::toolTouchBegin(Touch& touch) {
     touchState = TouchState::Began;
     tracker.reset();
     onPressStateChangedToPressed();
-    useSprite->setPosition(toLocal(location));
-    tell(touchBeganCallback, this, adjust(location));
+    usingSprite->setPosition(toLocal(location));
+    callIfSet(touchBeganCallback, this, adjust(location));
     return true;
 }
 
 void SpaTool::toolTouchMove(Touch& touch) {
     if (eventEnded) return;
     touchState = TouchState::Moved;
-    useSprite->setPosition(toLocal(touch.getLocation()));
+    usingSprite->setPosition(toLocal(touch.getLocation()));
     const Vec2 previous = adjust(touch.getPreviousLocation());
     const Vec2 point = adjust(touch.getLocation());
     if (rectIntersectMode) {
@@ -92,14 +86,14 @@ void SpaTool::toolTouchMove(Touch& touch) {
     } else {
         moveToBoneRectCheck(point);
     }
-    if (!eventEnded) tell(touchMovedCallback, this, previous, point);
+    if (!eventEnded) callIfSet(touchMovedCallback, this, previous, point);
 }
 
 void SpaTool::toolTouchEnd(Touch& touch) {
     if (eventEnded) return;
     touchState = TouchState::Ended;
     onPressStateChangedToNormal();
-    tell(touchEndedCallback, this, adjust(touch.getLocation()));
+    callIfSet(touchEndedCallback, this, adjust(touch.getLocation()));
     runAction(act::after(SOUND_DELAY, [this] {
         if (isVisible()) audio().playEffect(PUT_BACK_SOUND);
     }));
@@ -120,7 +114,7 @@ void SpaTool::report(const std::optional<std::string>& found, Vec2 point) {
     const auto change = tracker.track(getRects(), found);
     if (!change) return;
     const RectCallback* byEvent[] = {&enterRectCallback, &moveInRectCallback, &leaveRectCallback};
-    tell(*byEvent[std::size_t(change->event)], this, change->name, point);
+    callIfSet(*byEvent[static_cast<std::size_t>(change->event)], this, change->name, point);
 }
 
 void SpaTool::restoreTool() {
@@ -132,12 +126,12 @@ void SpaTool::moveToolTo(float seconds, Vec2 worldPoint, std::function<void()> c
     endEvent();
     const Vec2 target = toLocal(worldPoint);
     log("moveToPos = {%f,%f}", target.x, target.y);
-    useSprite->runAction(
+    usingSprite->runAction(
         act::sequence({act::moveTo(seconds, target), act::call(std::move(callback))}));
 }
 
 void SpaTool::addRect(const std::string& rectName, Node* node) {
-    if (node) addRect(rectName, getUnscaledWorldRect(*node));
+    if (node) addRect(rectName, NodeHelper::getNodeRectInWorld(node));
 }
 
 void SpaTool::addDisplayRect(Node& display, const std::string& rectName) {

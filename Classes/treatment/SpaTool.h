@@ -69,6 +69,8 @@ private:
     vx::Vec2 adjust(vx::Vec2 location) const;
     void report(const std::optional<std::string>& found, vx::Vec2 point);
 
+    /// The point of the in-use picture that is reported, in fractions of its size.
+    const vx::Vec2 toolAnchor = vx::anchor::MIDDLE;
     bool eventEnded = false;
     TouchState touchState = TouchState::Ended;
     std::string boneName;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/VisibleRect.h"
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/kfr_extends/ClampPoint.h"
 
 using namespace vx;
@@ -80,8 +81,7 @@ void BQFilter::checkOverlap() {
     for (const auto& [name, target] : checkRects) {
         if (target.united(window).size.area() > maxArea * (2 - overlapRate) * ROUNDING) continue;
         // A copy of the name: the callback may remove its target.
-        if (overlapCallback) overlapCallback(std::string(name), window);
-        return;
+        return callIfSet(overlapCallback, std::string(name), window);
     }
 }
 

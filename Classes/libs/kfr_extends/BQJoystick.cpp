@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Classes/libs/CallIfSet.h"
+
 using namespace vx;
 
 namespace namespaceBQ {
@@ -83,7 +85,7 @@ void BQJoystick::handleTouchChange(const Touch& touch) {
     knob->setPosition(getContentSize().center() + offset);
     changeAngle(finger);
     const Vec2 previous = std::exchange(lastOffset, offset);
-    if (joystickCallback) joystickCallback(offset, previous, direction);
+    callIfSet(joystickCallback, offset, previous, direction);
 }
 
 void BQJoystick::springBack() {
@@ -91,15 +93,14 @@ void BQJoystick::springBack() {
     lastOffset = {};
     touching = false;
     direction = BQJoystickEnum::None;
-    if (joystickCallback) joystickCallback({}, {}, direction);
+    callIfSet(joystickCallback, Vec2{}, Vec2{}, direction);
 }
 
 void BQJoystick::changeAngle(Vec2 vector) {
     constexpr float DEGREES_PER_RADIAN = 57.29578f;
     const float angle = std::atan2(vector.y, vector.x) * DEGREES_PER_RADIAN;
-    for (const Sector& sector : SECTORS) {
+    for (const Sector& sector : SECTORS)
         if (sector.from < angle && angle < sector.to) direction = sector.direction;
-    }
 }
 
 }  // namespace namespaceBQ

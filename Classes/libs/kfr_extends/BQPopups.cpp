@@ -1,5 +1,6 @@
 #include "Classes/libs/kfr_extends/BQPopups.h"
 
+#include "Classes/libs/CallIfSet.h"
 #include "engine/ui/TextWidget.h"
 
 using namespace vx;
@@ -17,14 +18,13 @@ bool BQPopups::init(const std::string& file, Callback onButton) {
 
 void BQPopups::setMessage(const std::string& message) {
     if (auto* text = findUIChildByName<TextWidget>("text")) text->setText(message);
-    for (const char* name : {"text_1", "text_2"}) {
+    for (const char* name : {"text_1", "text_2"})
         if (Widget* extra = findUIChildByName(name)) extra->setVisible(false);
-    }
 }
 
 void BQPopups::uiButtonCallback(Widget* sender, TouchEvent event) {
     if (event != TouchEvent::Ended) return;
-    if (sender && callback) callback(sender);
+    if (sender) callIfSet(callback, sender);
     closeCoverLayer(this);
 }
 

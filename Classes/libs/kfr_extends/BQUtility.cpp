@@ -50,11 +50,11 @@ bool BQUtility::parseBoolean(const std::string& text) {
     return !text.empty() && text != "0" && text != "false" && text != "FALSE";
 }
 
-std::string BQUtility::getYMD(std::time_t time) {
+std::string BQUtility::formatTime(std::time_t time, const char* pattern) {
     std::tm local{};
     if (!localtime_r(&time, &local)) return "";
     char text[32];
-    return {text, std::strftime(text, sizeof text, "%m/%d/%Y", &local)};
+    return {text, std::strftime(text, sizeof text, pattern, &local)};
 }
 
 std::time_t BQUtility::getHoursByTimeInterval(std::time_t from, std::time_t to) {

@@ -35,8 +35,9 @@ public:
     static bool parseBoolean(const std::string& text);
 
     static std::time_t getCurrentTimeSeconds() { return std::time(nullptr); }
-    /// Month/day/year in local time.
-    static std::string getYMD(std::time_t time);
+    /// In local time, by a `strftime` pattern; empty when that takes more than 31 characters.
+    static std::string formatTime(std::time_t time, const char* pattern);
+    static std::string getYMD(std::time_t time) { return formatTime(time, "%m/%d/%Y"); }
     /// Whole hours.
     static std::time_t getHoursByTimeInterval(std::time_t from, std::time_t to);
 

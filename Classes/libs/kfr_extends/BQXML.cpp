@@ -1,8 +1,9 @@
 #include "Classes/libs/kfr_extends/BQXML.h"
 
 #include <cstdio>
-#include <fstream>
 
+#include "Classes/libs/Assertion.h"
+#include "Classes/libs/FileUtility.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -13,7 +14,7 @@ namespace namespaceBQ {
 
 bool BQXML::createXMLFile(const char* path, const XMLDocument* document) {
     if (!document) {
-        log("XMLDocument point is NULL!");
+        logAssertion("XMLDocument point is NULL!");
         return false;
     }
     XMLPrinter printer;
@@ -40,7 +41,7 @@ bool BQXML::removeXMLFile(const char* path) {
 }
 
 bool BQXML::isXMLFileExist(const char* path) {
-    return std::ifstream(files().getFullPath(path)).is_open();
+    return FileUtility::isFileExist(files().getFullPath(path));
 }
 
 bool BQXML::backupXMLFile(const char* source, const char* destination) {

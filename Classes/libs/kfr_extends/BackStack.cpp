@@ -1,13 +1,6 @@
 #include "Classes/libs/kfr_extends/BackStack.h"
 
-#include "engine/core/Immortal.h"
-
 namespace namespaceBQ {
-
-BackStack* BackStack::getInstance() {
-    static vx::Immortal<BackStack> instance;
-    return &*instance;
-}
 
 void BackStack::destroy() {
     getInstance()->layers.clear();

@@ -3,15 +3,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "Classes/libs/SingleTon.h"
+
 namespace namespaceBQ {
 
 class CoverLayer;
 
 /// The open dialogs, of which only the newest may close. It does not own them. A dialog that goes
 /// without closing keeps its place, so the older ones below it stay shut in.
-class BackStack {
+class BackStack : public SingleTon<BackStack> {
 public:
-    static BackStack* getInstance();
     /// Forgets every entry.
     static void destroy();
 

@@ -1,5 +1,6 @@
 #include "Classes/libs/kfr_extends/CoverLayer.h"
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/kfr_extends/BackStack.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -27,7 +28,7 @@ bool CoverLayer::initWithFC(const std::string& file, Color color) {
 void CoverLayer::closeCoverLayer(Ref*) {
     if (BackStack::getInstance()->getTopBackLayer() != this) return;
     BackStack::getInstance()->popBackLayer();
-    if (const CloseCallback callback = closeCallback) callback(this);
+    callIfSet(closeCallback, this);
     removeFromParent();
 }
 

@@ -9,21 +9,16 @@
 
 using namespace vx;
 
-KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
-    static Immortal<KeypadDispatchCenter> instance;
-    return &*instance;
-}
-
 KeypadDispatchCenter::KeypadDispatchCenter() {
     log("%s", "KeypadDispatchCenter");
-    const auto listen = [this](Signal<Key>& signal, const char* handlerName) {
-        keyboardListener.push_back(signal.connect([this, handlerName](Key key) {
-            log("operator() %d %s", static_cast<int>(key), handlerName);
+    const auto listen = [this](Signal<Key>& signal, const char* logLine) {
+        keyboardListener.push_back(signal.connect([this, logLine](Key key) {
+            log(logLine, __func__, static_cast<int>(key));
             if (key == Key::Back) keyBackClicked();
         }));
     };
-    listen(input().keyPressed, "onKeyPressed");
-    listen(input().keyReleased, "onKeyReleased");
+    listen(input().keyPressed, "%s %d onKeyPressed");
+    listen(input().keyReleased, "%s %d onKeyReleased");
 }
 
 void KeypadDispatchCenter::addDelegate(Ref* object) {

@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/Immortal.h"
+#include "Classes/libs/SingleTon.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 /// Offers the back key to the registered `KeypadDelegate`s, newest first, until one handles it. It
 /// does so when the key goes down and again when it comes up.
-class KeypadDispatchCenter : public vx::Ref {
+class KeypadDispatchCenter : public vx::Ref, public SingleTon<KeypadDispatchCenter> {
 public:
-    static KeypadDispatchCenter* getInstance();
-
     /// Keeps the object alive until it is removed.
     void addDelegate(vx::Ref* object);
     void removeDelegate(vx::Ref* object);
@@ -20,7 +18,7 @@ public:
     virtual void keyMenuClicked() {}
 
 private:
-    friend class vx::Immortal<KeypadDispatchCenter>;
+    friend SingleTon;
     KeypadDispatchCenter();
 
     std::vector<vx::RefPtr<vx::Ref>> delegates;

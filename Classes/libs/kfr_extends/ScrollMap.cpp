@@ -4,6 +4,7 @@
 
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/VisibleRect.h"
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/kfr_extends/ClampPoint.h"
 
 using namespace vx;
@@ -93,7 +94,7 @@ void ScrollMap::startMovement(const char* key, std::function<bool()> tick,
     getTimers().every(key, TICK_SECONDS, [this, key, tick, callback](float) {
         if (!tick()) return;
         endMovement(key);
-        if (callback) callback();
+        callIfSet(callback);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/app/Notifications.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/VisibleRect.h"
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/services/AdsManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/RigCache.h"
@@ -78,9 +79,8 @@ void SplashScreen::listenToAds() {
     const auto tellCovers = [](void (SplashScreen::*handler)()) {
         return [handler](ADS_TYPE type) {
             if (type != ADS_INTERSTITIAL && type != ADS_CROSSPROMO) return;
-            for (SplashScreen* cover : openCovers()) {
+            for (SplashScreen* cover : openCovers())
                 if (cover->hasAd) (cover->*handler)();
-            }
         };
     };
     AdsManager* ads = AdsManager::getInstance();
@@ -160,7 +160,7 @@ void SplashScreen::update(float) {
 }
 
 void SplashScreen::closeCoverLayer() {
-    if (const auto callback = closeCallback) callback();
+    callIfSet(closeCallback);
     withdraw();
     removeFromParent();
     notifications().post(SPLASH_SHOW, false);

@@ -10,9 +10,8 @@ namespace {
 
 template <class Test>
 std::optional<std::string> findFirst(const RectMap& rects, Test test) {
-    for (const auto& [name, rect] : rects) {
+    for (const auto& [name, rect] : rects)
         if (test(rect)) return name;
-    }
     return std::nullopt;
 }
 
@@ -24,10 +23,6 @@ std::optional<std::string> findRectAt(const RectMap& rects, Vec2 point) {
 
 std::optional<std::string> findRectMeeting(const RectMap& rects, const Rect& area) {
     return findFirst(rects, [&](const Rect& rect) { return rect.intersects(area); });
-}
-
-Rect getUnscaledWorldRect(const Node& node) {
-    return {node.toWorld({}), node.getContentSize()};
 }
 
 void NamedRects::addRect(const std::string& name, const Rect& rect) {

@@ -19,9 +19,6 @@ using RectMap = std::map<std::string, vx::Rect>;
 std::optional<std::string> findRectAt(const RectMap& rects, vx::Vec2 point);
 std::optional<std::string> findRectMeeting(const RectMap& rects, const vx::Rect& area);
 
-/// The node's content size at its origin in the world. The size is neither scaled nor turned.
-vx::Rect getUnscaledWorldRect(const vx::Node& node);
-
 /// The places where a tool does its work. A rectangle is taken once and follows nothing.
 class NamedRects {
 public:

@@ -1,13 +1,6 @@
 #include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
 
-#include "engine/core/Immortal.h"
-
 using namespace vx;
-
-RuntimeFactory* RuntimeFactory::getInstance() {
-    static Immortal<RuntimeFactory> instance;
-    return &*instance;
-}
 
 void RuntimeFactory::registRuntime(const std::string& className, Creator creator) {
     creators.emplace(className, creator);

@@ -3,15 +3,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/libs/SingleTon.h"
 #include "engine/core/Ref.h"
 
 /// Makes the effects and logics that the tools tables name by their class names.
-class RuntimeFactory {
+class RuntimeFactory : public SingleTon<RuntimeFactory> {
 public:
     using Creator = vx::Ref* (*)();
-
-    /// Usable during static initialisation.
-    static RuntimeFactory* getInstance();
 
     /// The first registration of a name wins.
     void registRuntime(const std::string& className, Creator creator);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/libs/runtimetool/tool_core/NamedRects.h"
+#include "Classes/app/NodeHelper.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/actions/Actions.h"
 
@@ -27,11 +27,11 @@ bool Tool::initTool(const std::string& defaultName, const std::string& selectNam
 }
 
 Vec2 Tool::getResponsePos() const {
-    return useSprite->toWorld(useSprite->getContentSize().at(responsePoint));
+    return NodeHelper::getNodePercentWorld(usingSprite, responsePoint);
 }
 
 Vec2 Tool::getActionPos() const {
-    return useSprite->toWorld(useSprite->getContentSize().at(actionPoint));
+    return NodeHelper::getNodePercentWorld(usingSprite, actionPoint);
 }
 
 void Tool::refreshLogic(int index) {
@@ -56,7 +56,7 @@ void Tool::setLogicTarget(Node* target) {
 
 void Tool::saveOriginPos() {
     restingLooks.clear();
-    for (Sprite* picture : {defaultSprite, selectSprite, useSprite}) {
+    for (Sprite* picture : {normalSprite, selectedSprite, usingSprite}) {
         restingLooks.push_back({picture, picture->getPosition(), picture->getRotation(),
                                 picture->getOpacity(), picture->isVisible()});
     }
@@ -81,7 +81,7 @@ void Tool::returnToRest() {
 
 void Tool::stopToolAction() {
     stopAllActions();
-    for (Sprite* picture : {defaultSprite, selectSprite, useSprite}) picture->stopAllActions();
+    for (Sprite* picture : {normalSprite, selectedSprite, usingSprite}) picture->stopAllActions();
 }
 
 void Tool::moveUseToTouchPos(bool animated) {
@@ -91,14 +91,14 @@ void Tool::moveUseToTouchPos(bool animated) {
 
 void Tool::moveUseToTouchPosIn(float seconds) {
     if (!touch) return;
-    useSprite->stopAction(FOLLOW_TAG);
-    useSprite->runAction(act::moveTo(seconds, toLocal(touch->getLocation())), FOLLOW_TAG);
+    usingSprite->stopAction(FOLLOW_TAG);
+    usingSprite->runAction(act::moveTo(seconds, toLocal(touch->getLocation())), FOLLOW_TAG);
 }
 
 void Tool::placeUseAt(Vec2 worldPoint) {
     // The rest of a glide towards the finger would carry the picture past it.
-    useSprite->stopAction(FOLLOW_TAG);
-    useSprite->setPosition(toLocal(worldPoint));
+    usingSprite->stopAction(FOLLOW_TAG);
+    usingSprite->setPosition(toLocal(worldPoint));
 }
 
 void Tool::addSlefChild(Node* child, bool countsForHitTest) {
@@ -112,24 +112,24 @@ std::vector<Node*> Tool::getHitCandidates() const {
     std::vector<Node*> candidates;
     const auto addExtras = [&](int lowestZ, int highestZ) {
         for (Node* extra : hitTestExtras) {
-            if (extra && extra->getZOrder() >= lowestZ && extra->getZOrder() <= highestZ) {
+            if (extra && extra->getZOrder() >= lowestZ && extra->getZOrder() <= highestZ)
                 candidates.push_back(extra);
-            }
         }
     };
     addExtras(0, 9);
-    candidates.push_back(defaultSprite);
+    candidates.push_back(normalSprite);
     addExtras(11, 19);
-    candidates.push_back(selectSprite);
+    candidates.push_back(selectedSprite);
     addExtras(21, 29);
-    if (!ToolManager::getInstance()->isActive(this)) candidates.push_back(useSprite);
+    if (!ToolManager::getInstance()->isActive(this)) candidates.push_back(usingSprite);
     addExtras(31, 999);
     return candidates;
 }
 
 bool Tool::isTouchTool(Touch& newTouch) {
     for (Node* part : getHitCandidates()) {
-        if (part->isVisible() && getUnscaledWorldRect(*part).contains(newTouch.getLocation())) {
+        if (part->isVisible() &&
+            NodeHelper::getNodeRectInWorld(part).contains(newTouch.getLocation())) {
             touchedPart = part;
             return true;
         }

@@ -8,7 +8,15 @@
 
 /// The moments of a touch at which a tool runs an effect.
 enum class EffectKind { Default, Before, Using, After, Click };
-inline constexpr std::size_t EFFECT_KIND_COUNT = 5;
+
+/// One value for each kind of effect.
+template <class T>
+struct PerEffectKind {
+    T& operator[](EffectKind kind) { return values[static_cast<std::size_t>(kind)]; }
+    const T& operator[](EffectKind kind) const { return values[static_cast<std::size_t>(kind)]; }
+
+    std::array<T, 5> values;
+};
 
 /// What the player drags from the tray. `ToolManager` drives it, effects move its pictures and its
 /// logic hears where it is. The node itself stays in the tray: only the use picture travels.
@@ -44,8 +52,8 @@ public:
 
     // Effects, logic and record. The indexes are positions in the manager's lists of names.
 
-    void setEffectIndex(EffectKind kind, int index) { effectIndexes[std::size_t(kind)] = index; }
-    int getEffectIndex(EffectKind kind) const { return effectIndexes[std::size_t(kind)]; }
+    void setEffectIndex(EffectKind kind, int index) { effectIndexes[kind] = index; }
+    int getEffectIndex(EffectKind kind) const { return effectIndexes[kind]; }
     void setLogicIndex(int index) { logicIndex = index; }
     int getLogicIndex() const { return logicIndex; }
     /// Takes a new logic that serves the manager's layer. An index without a class changes nothing.
@@ -103,7 +111,7 @@ private:
     std::vector<vx::WeakPtr<vx::Node>> hitTestExtras;
     vx::WeakPtr<vx::Node> touchedPart;
     bool actionLock = false;
-    std::array<int, EFFECT_KIND_COUNT> effectIndexes{-1, -1, -1, -1, -1};
+    PerEffectKind<int> effectIndexes{{-1, -1, -1, -1, -1}};
     int logicIndex = -1;
     vx::RefPtr<OperateLogic> logic;
     vx::RefPtr<ToolBean> bean;

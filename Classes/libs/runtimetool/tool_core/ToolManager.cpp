@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "Classes/libs/runtimetool/tool_core/Assertion.h"
+#include "Classes/libs/Assertion.h"
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
 #include "Classes/libs/runtimetool/tool_effect/Effect.h"
 #include "engine/core/Immortal.h"
@@ -13,7 +14,7 @@ using namespace vx;
 namespace {
 
 constexpr float HOLD_SECONDS = 0.3f;
-const char* const HOLD_KEY = "ToolManager::executeMoveEffect";
+constexpr const char* HOLD_KEY = "ToolManager::executeMoveEffect";
 
 RefPtr<ToolManager>& instance() {
     static Immortal<RefPtr<ToolManager>> manager;
@@ -32,11 +33,6 @@ bool hasIndex(const ToolManager::Names& list, int index) {
 template <class T>
 T* createByName(const std::string& name) {
     return dynamic_cast<T*>(RuntimeFactory::getInstance()->getRuntimeByName(name));
-}
-
-/// Takes a copy: an observer may replace itself.
-void notify(const ToolManager::Observer observer, Tool* tool) {
-    if (observer) observer(tool);
 }
 
 }  // namespace
@@ -99,13 +95,13 @@ void ToolManager::registerTool(Tool* tool) {
     tool->refreshLogic(tool->getLogicIndex());
     // A tool that is handed back may be on its way home, and must not take that place for home.
     tool->returnToRest();
-    executeEffect(tool, tool->getEffectIndex(EffectKind::Default),
-                  effectNames[std::size_t(EffectKind::Default)], false);
+    executeEffect(tool, tool->getEffectIndex(EffectKind::Default), effectNames[EffectKind::Default],
+                  false);
     highestZ = std::max(highestZ, tool->getZOrder());
 }
 
 int ToolManager::addEffect(EffectKind kind, const std::string& effectName) {
-    return addName(effectNames[std::size_t(kind)], effectName);
+    return addName(effectNames[kind], effectName);
 }
 
 int ToolManager::addLogic(const std::string& logicName) {
@@ -134,7 +130,7 @@ void ToolManager::executeEffect(Tool* tool, int index, const Names& list, bool c
 }
 
 void ToolManager::runEffect(Tool* tool, EffectKind kind) const {
-    executeEffect(tool, tool->getEffectIndex(kind), effectNames[std::size_t(kind)], continuing);
+    executeEffect(tool, tool->getEffectIndex(kind), effectNames[kind], continuing);
 }
 
 void ToolManager::exitActive() {
@@ -186,7 +182,7 @@ void ToolManager::executeMoveEffect() {
     useBegun = true;
     if (!beginLogic(tool)) return;
     runEffect(tool, EffectKind::Using);
-    notify(onUseBegin, tool);
+    callIfSet(onUseBegin, tool);
 }
 
 bool ToolManager::beginLogic(Tool* tool) {
@@ -236,14 +232,14 @@ void ToolManager::toolTouchMove(Touch& touch) {
     }
     tool->toolTouchMove(touch);
     tool->executeLogicMove(touch);
-    notify(onToolMove, tool);
+    callIfSet(onToolMove, tool);
 }
 
 void ToolManager::crossThreshold(Tool* tool) {
     const bool wasHeld = useBegun;
     stopExecuteMoveEffect();
     if (wasHeld || !beginLogic(tool)) return;
-    notify(onUseBegin, tool);
+    callIfSet(onUseBegin, tool);
     if (currentTool == tool) runEffect(tool, EffectKind::Using);
 }
 
@@ -256,13 +252,13 @@ void ToolManager::toolTouchEnd(Touch& touch) {
     if (useBegun) {
         tool->executeLogicUp();
         finishWith(tool, EffectKind::After);
-        return notify(onUseEnd, tool);
+        return callIfSet(onUseEnd, tool);
     }
     stopExecuteMoveEffect();
     // The click effect stops the way home, which would leave the use picture in mid-air.
     if (caughtOnItsWay) tool->returnToRest();
     tool->executeLogicClick();
-    notify(onTap, tool);
+    callIfSet(onTap, tool);
     finishWith(tool, EffectKind::Click);
 }
 
@@ -273,7 +269,7 @@ void ToolManager::toolTouchCancel(Touch& touch) {
     tool->executeLogicUp();
     tool->toolTouchEnd(touch);
     finishWith(tool, EffectKind::After);
-    notify(onUseEnd, tool);
+    callIfSet(onUseEnd, tool);
 }
 
 void ToolManager::finishWith(Tool* tool, EffectKind kind) {

@@ -100,7 +100,7 @@ private:
     std::vector<vx::RefPtr<Tool>> tools;
     vx::RefPtr<Tool> activeTool;
     vx::RefPtr<Tool> currentTool;
-    std::array<Names, EFFECT_KIND_COUNT> effectNames;
+    PerEffectKind<Names> effectNames;
     Names logicNames;
     int highestZ = 0;
     int savedZ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/libs/CallIfSet.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "Classes/libs/runtimetool/tool_core/ToolTable.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,7 @@ constexpr float DOT_GAP = 20;
 constexpr float LIFT_THAT_STOPS_PAGING = 30;
 constexpr float SCROLL_SECONDS = 0.2f;
 constexpr float REST_SECONDS = 0.5f;
-const char* const REST_KEY = "ToolPageControl::rest";
+constexpr const char* REST_KEY = "ToolPageControl::rest";
 
 }  // namespace
 
@@ -140,9 +141,8 @@ void ToolPageControl::layOutDots() {
 }
 
 void ToolPageControl::selectCurrentDot() {
-    for (int i = 0; i < std::ssize(dots); ++i) {
+    for (int i = 0; i < std::ssize(dots); ++i)
         dots[i]->getChildByTag(SELECTED_DOT_TAG)->setVisible(i == currentPage);
-    }
 }
 
 bool ToolPageControl::maskTouchBegin(Touch& touch) {
@@ -229,7 +229,7 @@ void ToolPageControl::scrollToPage(int index, bool notify) {
     currentPage = index;
     scrollDistanceLeft = -pages[index]->getPosition().x;
     scrollSpeed = std::abs(scrollDistanceLeft) / SCROLL_SECONDS;
-    if (notify && onPageTurn) onPageTurn(index + 1);
+    if (notify) callIfSet(onPageTurn, index + 1);
 }
 
 void ToolPageControl::update(float seconds) {

@@ -20,20 +20,20 @@ bool ToolPictures::initPictures(Source source, const std::string& defaultName,
     }
     const auto addPicture = [&](Sprite* picture, const std::string& name, int z) {
         if (!name.empty()) (picture->*source)(name);
-        picture->setPosition(defaultSprite->getContentSize().center());
+        picture->setPosition(normalSprite->getContentSize().center());
         addChild(picture, z);
     };
-    addPicture(defaultSprite, defaultName, DEFAULT_Z);
-    addPicture(selectSprite, selectName, SELECT_Z);
-    addPicture(useSprite, useName, USE_Z);
+    addPicture(normalSprite, defaultName, DEFAULT_Z);
+    addPicture(selectedSprite, selectName, SELECT_Z);
+    addPicture(usingSprite, useName, USE_Z);
     setAnchor(anchor::MIDDLE);
-    setContentSize(defaultSprite->getContentSize());
+    setContentSize(normalSprite->getContentSize());
     onPressStateChangedToNormal();
     return true;
 }
 
 void ToolPictures::showPressed(bool pressed) {
-    defaultSprite->setVisible(!pressed);
-    selectSprite->setVisible(pressed);
-    useSprite->setVisible(pressed);
+    normalSprite->setVisible(!pressed);
+    selectedSprite->setVisible(pressed);
+    usingSprite->setVisible(pressed);
 }

@@ -10,12 +10,12 @@ public:
     /// Heard when a tool is back in its place.
     static constexpr const char* PUT_BACK_SOUND = "Sounds/Level1/large_metal_clippers.mp3";
 
-    vx::Sprite* getDefaultSprite() const { return defaultSprite; }
-    vx::Sprite* getSelectSprite() const { return selectSprite; }
-    vx::Sprite* getUseSprite() const { return useSprite; }
+    vx::Sprite* getDefaultSprite() const { return normalSprite; }
+    vx::Sprite* getSelectSprite() const { return selectedSprite; }
+    vx::Sprite* getUseSprite() const { return usingSprite; }
 
     /// The point of the use picture that sits under the finger, in fractions of its size.
-    void setDragPoint(vx::Vec2 point) { useSprite->setAnchor(point); }
+    void setDragPoint(vx::Vec2 point) { usingSprite->setAnchor(point); }
 
     /// Shows the select and use pictures in place of the default one, and the reverse.
     void onPressStateChangedToPressed() { showPressed(true); }
@@ -30,9 +30,9 @@ protected:
     bool initPictures(Source source, const std::string& defaultName, const std::string& selectName,
                       const std::string& useName);
 
-    const vx::RefPtr<vx::Sprite> defaultSprite = vx::Sprite::create();
-    const vx::RefPtr<vx::Sprite> selectSprite = vx::Sprite::create();
-    const vx::RefPtr<vx::Sprite> useSprite = vx::Sprite::create();
+    const vx::RefPtr<vx::Sprite> normalSprite = vx::Sprite::create();
+    const vx::RefPtr<vx::Sprite> selectedSprite = vx::Sprite::create();
+    const vx::RefPtr<vx::Sprite> usingSprite = vx::Sprite::create();
 
 private:
     void showPressed(bool pressed);

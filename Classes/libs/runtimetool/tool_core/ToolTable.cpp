@@ -68,9 +68,8 @@ Tool* readTool(const Row& row) {
     tool->setResponsePoint(row.point("responsePoint"));
     tool->setActionPoint(row.point("actionPoint"));
     ToolManager* manager = ToolManager::getInstance();
-    for (const auto& [kind, column] : EFFECT_COLUMNS) {
+    for (const auto& [kind, column] : EFFECT_COLUMNS)
         tool->setEffectIndex(kind, manager->addEffect(kind, row.text(column)));
-    }
     tool->setLogicIndex(manager->addLogic(row.text("logic")));
     tool->setClickLogicDown(row.boolean("clickLogicDown"));
     tool->setIsTool(row.boolean("isTool"));
@@ -85,9 +84,8 @@ std::vector<ToolTableEntry> readToolTable(const std::string& path) {
     CSVParse* table = CSVParse::create(path);
     for (int index = 1; table && index < table->getRows(); ++index) {
         const Row row{*table, index};
-        if (Tool* tool = readTool(row)) {
+        if (Tool* tool = readTool(row))
             entries.push_back({tool, row.integer("page"), row.point("offset")});
-        }
     }
     return entries;
 }

@@ -1,7 +1,7 @@
 #include "Classes/libs/runtimetool/tool_effect/BubbleLogics.h"
 
+#include "Classes/libs/Assertion.h"
 #include "Classes/libs/kfr_extends/BQUtility.h"
-#include "Classes/libs/runtimetool/tool_core/Assertion.h"
 #include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -87,9 +87,8 @@ void Logic_3::addFoam(Vec2 point) {
 }
 
 void Logic_3::clearResults() {
-    for (Node* bubble : std::exchange(results, {})) {
+    for (Node* bubble : std::exchange(results, {}))
         bubble->runAction(act::sequence({act::fadeOut(0.3f), act::removeSelf()}));
-    }
 }
 
 void Logic_1_ext::createBubbles(Vec2 point) {

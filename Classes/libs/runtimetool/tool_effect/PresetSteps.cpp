@@ -7,9 +7,8 @@ using namespace vx;
 namespace {
 
 void setVisible(std::initializer_list<Node*> pictures, bool visible) {
-    for (Node* picture : pictures) {
+    for (Node* picture : pictures)
         if (picture) picture->setVisible(visible);
-    }
 }
 
 }  // namespace

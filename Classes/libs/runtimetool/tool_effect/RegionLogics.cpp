@@ -1,5 +1,6 @@
 #include "Classes/libs/runtimetool/tool_effect/RegionLogics.h"
 
+#include "Classes/app/NodeHelper.h"
 #include "Classes/libs/runtimetool/tool_core/RuntimeFactory.h"
 #include "engine/armature/Armature.h"
 #include "engine/particles/ParticleSystem.h"
@@ -25,9 +26,8 @@ void OperateLogic_rect::dataRefresh() {
     regions.clear();
     for (const Bone* bone : armature->getBones()) {
         const Node* display = bone->getDisplayNode();
-        if (display && bone->getName().find(bean->boneName) != std::string::npos) {
-            regions.emplace(bone->getName(), getUnscaledWorldRect(*display));
-        }
+        if (display && bone->getName().find(bean->boneName) != std::string::npos)
+            regions.emplace(bone->getName(), NodeHelper::getNodeRectInWorld(display));
     }
 }
 
