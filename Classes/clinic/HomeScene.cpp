@@ -7,7 +7,6 @@
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/WaitingRoomScene.h"
-#include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/services/AdsManager.h"
@@ -180,18 +179,19 @@ void HomeScene::uiButtonCallback(Widget* sender, TouchEvent event) {
 }
 
 bool HomeScene::onAndroidBackKey() {
-    if (busy) return true;
-    BQPopups* question = BQPopups::create(BQPopups::YES_NO_LAYOUT, [this](Widget* answer) {
+    // The play button's appearing clears `busy`, also behind the open question.
+    if (busy || exitQuestion) return true;
+    exitQuestion = BQPopups::create(BQPopups::YES_NO_LAYOUT, [this](Widget* answer) {
         playButtonSound();
         busy = false;
         if (answer->getName() != "btn_yes") return;
         PWXInternalLibManager::getInstance()->endSession();
         Engine::get().end();
     });
-    if (!question) return true;
+    if (!exitQuestion) return true;
     busy = true;
-    addChild(question, POPUP_Z);
-    question->setMessage("Are you sure you want to exit the game?");
+    addChild(exitQuestion, POPUP_Z);
+    exitQuestion->setMessage("Are you sure you want to exit the game?");
     return true;
 }
 

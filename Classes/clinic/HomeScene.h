@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/libs/kfr_extends/BQArmature.h"
+#include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
 #include "Classes/services/AdEvent.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +43,7 @@ private:
     void showPravicyPage();
 
     namespaceBQ::BQArmature* playButton = nullptr;
+    vx::WeakPtr<namespaceBQ::BQPopups> exitQuestion;
     /// A tap is being answered, or the exit confirmation is open.
     bool busy = true;
 };

@@ -144,7 +144,7 @@ void LevelScene::centerDoor(int level) {
 
 void LevelScene::centerTarget(const Node& node, float step, std::function<void()> callback) {
     constexpr float TICK_SECONDS = 0.01f;
-    static const std::string KEY = "ScrollMap::centerTarget";
+    static constexpr const char* KEY = "ScrollMap::centerTarget";
     if (std::exchange(isMoving, true)) return;
     const float distance = view().getWindowSize().center().x - node.getWorldPosition().x;
     const Vec2 target = mapLayer->getPosition() + Vec2{distance, 0};
