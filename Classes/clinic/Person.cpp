@@ -98,8 +98,9 @@ void Person::showLeftTime() {
     addChild(bubble);
     // Taps on the bubble are the patient's to answer.
     bubble->setTouchEnabled(false);
-    for (const char* part : {"pic", "box_abs", "box"})
+    for (const char* part : {"pic", "box_abs", "box"}) {
         if (Widget* widget = bubble->find<Widget>(part)) widget->setTouchEnabled(false);
+    }
     if (ImageView* icon = bubble->find<ImageView>("pic"))
         icon->setFrameName(format("operation%d.png", levelIndex + 1));
     scheduleUpdate();

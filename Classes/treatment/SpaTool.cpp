@@ -46,8 +46,9 @@ void SpaTool::listen() {
 }
 
 Sprite* SpaTool::getTouchNode() const {
-    for (Sprite* picture : {normalSprite, usingSprite, selectedSprite})
+    for (Sprite* picture : {normalSprite, usingSprite, selectedSprite}) {
         if (picture->isVisible()) return picture;
+    }
     return nullptr;
 }
 

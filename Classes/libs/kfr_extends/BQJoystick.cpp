@@ -99,8 +99,9 @@ void BQJoystick::springBack() {
 void BQJoystick::changeAngle(Vec2 vector) {
     constexpr float DEGREES_PER_RADIAN = 57.29578f;
     const float angle = std::atan2(vector.y, vector.x) * DEGREES_PER_RADIAN;
-    for (const Sector& sector : SECTORS)
+    for (const Sector& sector : SECTORS) {
         if (sector.from < angle && angle < sector.to) direction = sector.direction;
+    }
 }
 
 }  // namespace namespaceBQ

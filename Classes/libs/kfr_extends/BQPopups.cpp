@@ -18,8 +18,9 @@ bool BQPopups::init(const std::string& file, Callback onButton) {
 
 void BQPopups::setMessage(const std::string& message) {
     if (auto* text = findUIChildByName<TextWidget>("text")) text->setText(message);
-    for (const char* name : {"text_1", "text_2"})
+    for (const char* name : {"text_1", "text_2"}) {
         if (Widget* extra = findUIChildByName(name)) extra->setVisible(false);
+    }
 }
 
 void BQPopups::uiButtonCallback(Widget* sender, TouchEvent event) {

@@ -79,8 +79,9 @@ void SplashScreen::listenToAds() {
     const auto tellCovers = [](void (SplashScreen::*handler)()) {
         return [handler](ADS_TYPE type) {
             if (type != ADS_INTERSTITIAL && type != ADS_CROSSPROMO) return;
-            for (SplashScreen* cover : openCovers())
+            for (SplashScreen* cover : openCovers()) {
                 if (cover->hasAd) (cover->*handler)();
+            }
         };
     };
     AdsManager* ads = AdsManager::getInstance();

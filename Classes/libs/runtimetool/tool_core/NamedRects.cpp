@@ -10,8 +10,9 @@ namespace {
 
 template <class Test>
 std::optional<std::string> findFirst(const RectMap& rects, Test test) {
-    for (const auto& [name, rect] : rects)
+    for (const auto& [name, rect] : rects) {
         if (test(rect)) return name;
+    }
     return std::nullopt;
 }
 

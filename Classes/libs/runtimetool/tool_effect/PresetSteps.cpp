@@ -7,8 +7,9 @@ using namespace vx;
 namespace {
 
 void setVisible(std::initializer_list<Node*> pictures, bool visible) {
-    for (Node* picture : pictures)
+    for (Node* picture : pictures) {
         if (picture) picture->setVisible(visible);
+    }
 }
 
 }  // namespace
