@@ -8,25 +8,23 @@ namespace vx {
 
 using nlohmann::json;
 
-Field::Field(std::shared_ptr<const json> value, std::string name)
-    : value(std::move(value)), name(std::move(name)) {}
+Field::Field(std::shared_ptr<const json> value, std::string name, int depth)
+    : value(std::move(value)), name(std::move(name)), depth(depth) {}
 
 Field Field::load(const std::string& path) {
     const std::optional<std::string> bytes = files().read(path);
     if (!bytes) throw BadAsset("cannot be read");
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        // Readers follow the nesting by recursion.
-        constexpr int DEEPEST = 64;
-        if (depth > DEEPEST) throw BadAsset("is nested too deeply");
-        return true;
-    };
-    auto document = std::make_shared<const json>(json::parse(*bytes, limitDepth, false));
+    // Without a callback, with which the parser takes quadratic time over a long list of objects.
+    auto document = std::make_shared<const json>(json::parse(*bytes, nullptr, false));
     if (!document->is_object()) throw BadAsset("is not a JSON object");
     return {std::move(document), "the file"};
 }
 
 Field Field::child(const json& childValue, std::string childName) const {
-    return {{value, &childValue}, std::move(childName)};
+    // Readers follow the nesting by recursion.
+    constexpr int DEEPEST = 64;
+    if (depth == DEEPEST) fail("is nested too deeply");
+    return {{value, &childValue}, std::move(childName), depth + 1};
 }
 
 void Field::fail(const std::string& complaint) const {

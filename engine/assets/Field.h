@@ -68,11 +68,12 @@ public:
     [[noreturn]] void fail(const std::string& complaint) const;
 
 private:
-    Field(std::shared_ptr<const nlohmann::json> value, std::string name);
+    Field(std::shared_ptr<const nlohmann::json> value, std::string name, int depth = 0);
     Field child(const nlohmann::json& childValue, std::string childName) const;
 
     std::shared_ptr<const nlohmann::json> value;
     std::string name;
+    int depth;  ///< How many lists and objects it lies in.
 };
 
 /// Returns what `read()` does. When that throws, logs one `missing asset:` line for the path and

@@ -11,11 +11,17 @@ namespace {
 using Range = ParticleEffect::Range;
 
 constexpr int MOST_ALIVE = 10000;
+/// The area of all living particles together: about 50 screens. More would take seconds to draw.
+constexpr float MOST_COVERED = 32e6;
 
 Range readRange(const Field& field, std::optional<Range> fallback = {}) {
     if (!field.exists() && fallback) return *fallback;
     const Vec2 ends = field.vec2();
     return {std::min(ends.x, ends.y), std::max(ends.x, ends.y)};
+}
+
+float largestOf(Range range) {
+    return std::max(-range.least, range.most);
 }
 
 }  // namespace
@@ -28,7 +34,8 @@ ParticleEffect::ParticleEffect(const std::string& path) {
     life = readRange(file["life"]);
     if (life.least < 0 || life.most <= 0) file["life"].fail("is not positive");
     const float longestGrowth = duration < 0 ? life.most : std::min(life.most, duration);
-    if (burst + rate * longestGrowth > MOST_ALIVE) throw BadAsset("has too many particles");
+    const float mostAlive = burst + rate * longestGrowth;
+    if (mostAlive > MOST_ALIVE) throw BadAsset("has too many particles");
 
     area = file["area"].size(Size{});
     direction = readRange(file["direction"], Range{0, 360});
@@ -47,6 +54,10 @@ ParticleEffect::ParticleEffect(const std::string& path) {
     const float width = texture->getSize().width;
     startSize = readRange(file["startSize"], Range{width, width});
     if (file["endSize"].exists()) endSize = readRange(file["endSize"]);
+    const float scale =
+        std::max(largestOf(startSize), largestOf(endSize.value_or(Range{}))) / width;
+    if (mostAlive * (texture->getSize() * scale).area() > MOST_COVERED)
+        throw BadAsset("covers too much");
 }
 
 }  // namespace vx

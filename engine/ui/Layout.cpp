@@ -69,6 +69,7 @@ Widget* buildLoadingBar(const Field& description, std::optional<Size>) {
 Widget* buildText(const Field& description, std::optional<Size> size) {
     constexpr float LARGEST_FONT = 512;
     constexpr float THICKEST_OUTLINE = 64;
+    constexpr float LARGEST_TEXT_AREA = 1024 * 1024;
     using Align = TextStyle::Align;
     const TextStyle style{
         .fontFile = description["font"].text(),
@@ -82,6 +83,7 @@ Widget* buildText(const Field& description, std::optional<Size> size) {
         .outlineColor = description["outlineColor"].color(BLACK),
     };
     TrueTypeLabel& label = required(TrueTypeLabel::create(style, description["text"].text()));
+    if (label.getContentSize().area() > LARGEST_TEXT_AREA) description["text"].fail("is too large");
     if (style.align != Align::Center)
         label.setAnchor(style.align == Align::Left ? anchor::LEFT : anchor::RIGHT);
     return make<TextWidget>(label);
@@ -135,11 +137,19 @@ Widget* build(const Field& description, Size parentSize) {
     return widget;
 }
 
+int countWidgets(const Field& description) {
+    int count = 1;
+    for (const Field& child : description["children"].items()) count += countWidgets(child);
+    return count;
+}
+
 }  // namespace
 
 Widget* loadLayout(const std::string& file) {
+    constexpr int MOST_WIDGETS = 300;
     return readAsset(file, [&] {
         const Field layout = Field::load(file);
+        if (countWidgets(layout["root"]) > MOST_WIDGETS) throw BadAsset("has too many widgets");
         for (const Field& sheet : layout["sheets"].items()) {
             if (!frames().addSheet(sheet.text())) throw BadDependency();
         }

@@ -50,6 +50,13 @@ TEST_F(Tray, ReadsItsCells) {
     EXPECT_EQ(other->getUseSprite()->getAnchor(), Vec2{});
 }
 
+TEST_F(Tray, AnAbsurdBoneCountBindsTheBonesThatAreThere) {
+    BQTool* tool = makeTool({{"boneName", "tooth"}, {"boneCount", "2147483647"}});
+    ASSERT_LT(tool->getLogicData()->boneCount, 10000) << "binding would take hours";
+    tool->bindArmature(addMouth());
+    EXPECT_EQ(tool->getRects().size(), 2u);
+}
+
 TEST_F(Tray, WithoutRowsOrFileItIsEmpty) {
     EXPECT_EQ(makeTray({})->getPageCount(), 0);
     EXPECT_THAT(ToolPageControl::create("absent.csv", 200, {}, 0)->getTools(), IsEmpty());

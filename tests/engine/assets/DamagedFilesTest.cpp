@@ -28,11 +28,25 @@ struct Kind {
     std::vector<Damage> damages;
 };
 
+const std::string TYPEFACE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+
 bool loadPicture(const std::string& path) {
     return textures().load(path);
 }
 
-const std::string DEEP_LIST = std::string(100000, '[') + std::string(100000, ']');
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+const std::string DEEP_LIST = repeated("[", 100000) + repeated("]", 100000);
+const std::string DEEP_PANEL =
+    repeated(R"({"type": "panel", "children": [)", 20000) + repeated("]}", 20000);
+/// A reader that takes quadratic time over it would not finish within hours.
+const std::string LONG_LIST = "[" + repeated("{},", 300000) + "{}]";
+const std::string HUGE_TEXT = R"({"type": "text", "fontSize": 512, "outline": 64, "text": ")" +
+                              repeated("Wi", 99) + R"(", "font": ")" + TYPEFACE + "\"}";
 
 const Kind KINDS[] = {
     {"png",
@@ -54,6 +68,7 @@ const Kind KINDS[] = {
       {"32]", "1e30]"},
       {"32, 32", "32"},
       {"[0, 0, 32, 32]", DEEP_LIST},
+      {"[0, 0, 32, 32]", LONG_LIST},
       {"frames", "flames"},
       {"picture.png", "absent.png"}}},
     {"bitmapFont",
@@ -63,13 +78,14 @@ const Kind KINDS[] = {
      {{"8, 8", "8, 80"}, {"9", "-9"}, {"7", "\"far\""}, {"picture.png", "absent.png"}}},
     {"trueTypeFont",
      [](const std::string& path) -> bool { return TrueTypeLabel::create({.fontFile = path}, "1"); },
-     "@/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+     "@" + TYPEFACE,
      {{"OTTO", "JUNK"}}},
     {"particles",
      [](const std::string& path) -> bool { return ParticleSystem::create(path); },
      R"({"texture": "picture.png", "burst": 5, "rate": 60, "life": [1, 2], "colors": [[7, 7, 7]]})",
      {{"5", "2000000000"},
       {"60", "1e9"},
+      {"5", R"(5000, "endSize": [-9000, 1])"},
       {"[1, 2]", "[1, 90000]"},
       {"[1, 2]", "[0, 0]"},
       {"[7, 7, 7]", "[7, 700]"},
@@ -116,6 +132,9 @@ const Kind KINDS[] = {
       {"[4, 4,", "[400, 4,"},
       {R"("a")", R"("absent")"},
       {"root", "boot"},
+      {R"({"type": "image")", repeated(R"({"type": "panel"},)", 4000) + R"({"type": "image")"},
+      {R"({"type": "image")", DEEP_PANEL + R"(, {"type": "image")"},
+      {R"({"type": "image")", HUGE_TEXT + R"(, {"type": "image")"},
       {"sheet.plist", "absent.plist"}}},
 };
 

@@ -1,5 +1,7 @@
 #include "Classes/libs/runtimetool/tool_core/ToolTable.h"
 
+#include <algorithm>
+
 #include "Classes/libs/kfr_extends/CSVParse.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "Classes/treatment/BQTool.h"
@@ -47,11 +49,13 @@ struct Row {
 };
 
 ToolBean* readRecord(const Row& row) {
+    // Each bone is looked for in turn, so a damaged count would hold the game up for hours.
+    constexpr int MOST_BONES = 100;
     ToolBean* record = ToolBean::create();
     record->shadowImg = row.text("shadowImg");
     record->particle = row.text("particle");
     record->boneName = row.text("boneName");
-    record->boneCount = row.integer("boneCount");
+    record->boneCount = std::min(row.integer("boneCount"), MOST_BONES);
     record->targetPath = row.text("targetPath");
     record->brushPath = row.text("brushPath");
     record->soundClickEnd = row.text("soundClickEnd");
