@@ -144,10 +144,12 @@ Mutator::Mutator(unsigned seed, unsigned caseNumber) {
 
 std::string Mutator::mutate(std::string file, const std::string& donor, Syntax syntax) {
     constexpr std::size_t ROUNDS[] = {1, 1, 1, 2, 2, 3, 5};
-    const bool blindly = syntax == Syntax::Bytes || syntax == Syntax::Png || below(5) == 0;
+    const bool blindly = syntax == Syntax::Bytes || below(5) == 0;
     for (std::size_t left = oneOf(ROUNDS); left > 0 && !file.empty(); --left) {
         if (blindly)
             damageBytes(file, donor);
+        else if (syntax == Syntax::Png)
+            damagePng(file);
         else if (syntax == Syntax::Json)
             damageJson(file, donor);
         else if (syntax == Syntax::Xml && below(2) == 0)
@@ -180,6 +182,22 @@ void Mutator::damageBytes(std::string& file, const std::string& donor) {
         case 5: file[at] = oneOf(EDGES); break;
         default: file[at] ^= static_cast<char>(1 << below(8));
     }
+}
+
+void Mutator::damagePng(std::string& file) {
+    constexpr std::size_t HEADER_FIELDS = 16;
+    constexpr std::size_t HEADER_FIELD_BYTES = 13;
+    constexpr std::size_t SECOND_CHUNK = 33;
+    constexpr char SMALL[] = {0, 1, 2, 3, 4, 6, 8, 16};
+    constexpr const char* CHUNKS[] = {"PLTE", "tRNS", "gAMA", "sBIT",
+                                      "iCCP", "zTXt", "IDAT", "IHDR"};
+    if (below(3) > 0) {
+        file[HEADER_FIELDS + below(HEADER_FIELD_BYTES)] = oneOf(SMALL);
+        return;
+    }
+    const char length = oneOf(SMALL);
+    const std::string data(length, static_cast<char>(generator()));
+    file.insert(SECOND_CHUNK, std::string{0, 0, 0, length} + oneOf(CHUNKS) + data + "crc.");
 }
 
 void Mutator::damageWords(std::string& file, const std::string& donor) {

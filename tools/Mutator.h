@@ -23,6 +23,7 @@ public:
 
 private:
     void damageBytes(std::string& file, const std::string& donor);
+    void damagePng(std::string& file);
     void damageWords(std::string& file, const std::string& donor);
     void damageJson(std::string& file, const std::string& donor);
     void damageXml(std::string& file);
