@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/audio/Audio.h"
 #include "host/Folders.h"
@@ -24,6 +25,11 @@ void GameTest::useOwnResources() {
 void GameTest::takeAway(const std::string& path) {
     useOwnResources();
     require(fs::remove_all(thinnedResources->path() / path) > 0, path + " is not a resource");
+}
+
+void GameTest::replaceResource(const std::string& path, const std::string& bytes) {
+    takeAway(path);
+    std::ofstream(thinnedResources->path() / path, std::ios::binary) << bytes;
 }
 
 void GameTest::TearDown() {

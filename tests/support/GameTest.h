@@ -18,6 +18,8 @@ protected:
     void useOwnResources();
     /// The game will not find this resource file or folder.
     void takeAway(const std::string& path);
+    /// Before `start`: the game will find these bytes in that resource file.
+    void replaceResource(const std::string& path, const std::string& bytes);
     void TearDown() override;
 
     /// Steps until the running scene has settled, holds a `T` and no loading cover; returns the
