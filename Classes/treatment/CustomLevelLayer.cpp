@@ -113,9 +113,8 @@ void CustomLevelLayer::addImageAsync(const std::string& file, std::function<void
 }
 
 void CustomLevelLayer::addSheetAsync(const std::string& path) {
-    addImageAsync(path + ".png", [this, file = path + ".plist"](Texture* texture) {
-        if (frames().addSheet(file, texture)) sheetFiles.push_back(file);
-    });
+    addImageAsync(path + ".png",
+                  [file = path + ".plist"](Texture* texture) { frames().addSheet(file, texture); });
 }
 
 void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& file, CustomLevelLayer* target,
@@ -137,7 +136,6 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
     if (!BaseGameLayer::initWithUI(file, false)) return false;
     addChild(toolsLayer = Layer::create(), TOOLS_Z);
     addChild(indicatorLayer = Layer::create(), INDICATORS_Z);
-    sceneIndex = getSceneIndex();
     initToolTip("tool_tip");
     refreshUI();
     return true;
@@ -169,12 +167,6 @@ void CustomLevelLayer::onEnter() {
     observe(APPLICATION_ENTER_BACKGROUND, &CustomLevelLayer::onEnterBackground);
     observe(APPLICATION_ENTER_FOREGROUND, &CustomLevelLayer::onEnterForeground);
     refreshUI();
-}
-
-void CustomLevelLayer::onTransitionEnd() {
-    BaseGameLayer::onTransitionEnd();
-    // The screen before this one may have dropped the frames that no tool was showing just then.
-    for (const std::string& file : sheetFiles) frames().addSheet(file);
 }
 
 void CustomLevelLayer::onExit() {

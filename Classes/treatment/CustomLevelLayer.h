@@ -60,7 +60,6 @@ public:
     virtual bool isAllSceneFinish() const { return false; }
 
     void onEnter() override;
-    void onTransitionEnd() override;
     void onExit() override;
     void update(float seconds) override;
 
@@ -207,14 +206,12 @@ private:
 
     vx::RefPtr<vx::Sprite> loadingSprite;  ///< Null once the loads have completed.
     int pendingLoadCount = 0;
-    std::vector<std::string> sheetFiles;
     vx::RefPtr<vx::Layer> indicatorLayer;
     vx::RefPtr<vx::Armature> toolTip;
     vx::RefPtr<vx::TextWidget> coinText;
     std::vector<vx::WeakPtr<vx::Node>> steppers;
     std::vector<vx::Subscription> observers;
     int currentToolIndex = 0;
-    int sceneIndex = 0;
     int doneToolCount = 0;
     std::uint32_t doneMask = 0;  ///< By type index.
     bool finishRequested = false;

@@ -32,6 +32,17 @@ void GameTest::replaceResource(const std::string& path, const std::string& bytes
     std::ofstream(thinnedResources->path() / path, std::ios::binary) << bytes;
 }
 
+void GameTest::rewrite(const std::string& path, const std::string& from, const std::string& to) {
+    useOwnResources();
+    const fs::path file = thinnedResources->path() / path;
+    std::string text;
+    std::getline(std::ifstream(file), text, '\0');
+    require(text.find(from) != text.npos, path + " has no " + from);
+    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    replaceResource(path, text);
+}
+
 void GameTest::TearDown() {
     if (thinnedResources) return;
     EXPECT_THAT(log.missingAssets(), testing::IsEmpty());

@@ -20,6 +20,8 @@ protected:
     void takeAway(const std::string& path);
     /// Before `start`: the game will find these bytes in that resource file.
     void replaceResource(const std::string& path, const std::string& bytes);
+    /// The game will find `from` replaced by `to` throughout this text resource.
+    void rewrite(const std::string& path, const std::string& from, const std::string& to);
     void TearDown() override;
 
     /// Steps until the running scene has settled, holds a `T` and no loading cover; returns the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/levels/PatientLevel.h"
 #include "tests/support/GameTest.h"
@@ -20,9 +22,10 @@ protected:
         return *Dentist::findTool(name);
     }
     static vx::Bone& bone(const std::string& name) {
-        auto* found = vx::stage().getRunningScene()->find<vx::Bone>(name);
-        require(found, "there is no bone " + name);
-        return *found;
+        const std::vector<vx::Bone*> bones = findAll<vx::Bone>();
+        const auto found = std::ranges::find(bones, name, &vx::Bone::getName);
+        require(found != bones.end(), "there is no bone " + name);
+        return **found;
     }
     /// 0 for a bone that shows nothing.
     static int opacityOf(const std::string& boneName) {

@@ -106,7 +106,7 @@ using Loading = TreatmentTest;
 
 TEST_F(Loading, TheAdCoverWaitsForLoadsThatOutlastTheFade) {
     loader().setHeld(true);
-    start({.screen = "level3"});
+    start({.screen = "level3", .withHost = false});
     player.wait(2);
     player.tap({320, 480});
     EXPECT_FALSE(stage().isChanging());
@@ -170,6 +170,31 @@ TEST_F(Damage, WorkGoesOnWithoutItsPictures) {
     log.clear();
 }
 
+TEST_F(Damage, ACavityWithoutAFillingBoneIsFilledAllTheSame) {
+    rewrite("Levels/Level2/level2_body_1/level2_body_1.ExportJson", "gaoyao_2", "other");
+    enter(2);
+    EXPECT_TRUE(dentist.treatPatient());
+    EXPECT_TRUE(log.has("missing asset: gaoyao_2"));
+}
+
+TEST_F(Damage, APatientWhoCannotCalmDownStillGoesHome) {
+    rewrite("Levels/Level1/level1_body_1/level1_body_1.ExportJson", "calm", "other");
+    enter(1);
+    ASSERT_TRUE(dentist.treatPatient());
+    press("btn_done");
+    waitFor<WaitingRoomScene>();
+}
+
+TEST_F(Damage, ARinseWithoutItsChooserLeavesTheWayOutOpen) {
+    rewrite("UI/level_1.ExportJson", "box_items_abs", "other");
+    rewrite("UI/level_1.ExportJson", "ScrollView", "another");
+    enter(1);
+    use("alcohol");
+    EXPECT_TRUE(log.has("missing asset: box_items_abs"));
+    confirm("btn_map");
+    waitFor<WaitingRoomScene>();
+}
+
 using MiniGamesVisit = TreatmentTest;
 
 TEST_F(MiniGamesVisit, TheTreatmentGoesOnAfterwardsWithTheNewBalance) {
@@ -182,7 +207,6 @@ TEST_F(MiniGamesVisit, TheTreatmentGoesOnAfterwardsWithTheNewBalance) {
     ASSERT_TRUE(player.waitUntil([] { return !findFirst<Level3_2>() && !stage().isChanging(); }));
     ASSERT_TRUE(player.waitUntil([] { return !findFirst<SplashScreen>(); }));
     Progress::addCoins(25);
-    releaseUnusedPictures();
     press("btn_back");
 
     waitFor<Level3_2>();

@@ -4,6 +4,7 @@
 #include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/core/Text.h"
+#include "engine/render/View.h"
 #include "tests/support/TreatmentTest.h"
 
 using namespace vx;
@@ -80,7 +81,11 @@ protected:
     int roll(int count) { return static_cast<int>(dice() % count); }
 
     void scribble() {
-        const auto tools = ToolManager::getInstance()->getTools();
+        auto tools = ToolManager::getInstance()->getTools();
+        std::erase_if(tools, [](const Tool* each) {
+            return !view().getVisibleRect().contains(each->getWorldBox().center());
+        });
+        if (tools.empty()) return player.step();
         const Tool* chosen = tools[roll(static_cast<int>(tools.size()))];
         player.down(chosen->getDefaultSprite()->getWorldBox().center());
         for (int stroke = roll(5); stroke >= 0; --stroke) {
