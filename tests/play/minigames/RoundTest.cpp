@@ -1,0 +1,146 @@
+#include <climits>
+
+#include "Classes/app/Settings.h"
+#include "Classes/clinic/HomeScene.h"
+#include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/minigames/Classify.h"
+#include "Classes/minigames/MiniGamesScene.h"
+#include "Classes/minigames/MiniTipsLayer.h"
+#include "Classes/minigames/Mouse.h"
+#include "Classes/treatment/CustomLevelLayer.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/audio/Audio.h"
+#include "tests/play/minigames/MiniGameTest.h"
+
+using namespace vx;
+
+namespace {
+
+class Round : public MiniGameTest {
+protected:
+    void choose(const std::string& card) {
+        waitFor<MiniGamesScene>();
+        press(card);
+        require(gamer.passRules(), "the game did not start");
+    }
+
+    /// From the chooser to the next one.
+    void whackMoles(int points) {
+        choose("choose_1");
+        playToScore(points);
+        require(gamer.playToTheEnd(Move::Losing), "no bomb was hit");
+        answer<MiniFinishLayer>("btn_ok");
+        waitFor<MiniGamesScene>();
+    }
+
+    /// Earns 35 coins, and ends on the screen that it began on.
+    template <class Screen>
+    void goRoundFrom(const std::string& screen, const std::string& button) {
+        start({.screen = screen});
+        const WeakPtr<Screen> opener = &waitFor<Screen>();
+        player.wait(4);
+        const int coins = Progress::getCoins();
+        press(button);
+        whackMoles(105);
+
+        std::vector<int> counted;
+        player.waitUntil(
+            [&] {
+                const int shown = std::stoi(textOf("text_coin")) - coins;
+                if (counted.empty() || shown != counted.back()) counted.push_back(shown);
+                return false;
+            },
+            2);
+        EXPECT_THAT(counted, testing::ElementsAre(0, 10, 20, 30, 35));
+        EXPECT_TRUE(audio().isMusicPlaying());
+        EXPECT_EQ(lastTune(), "MiniGames/Sounds/bg_minigame.mp3");
+
+        press("btn_back");
+        EXPECT_EQ(&waitFor<Screen>(), opener.get());
+        EXPECT_EQ(Progress::getCoins(), coins + 35);
+        if (findVisible("text_coin")) {
+            EXPECT_EQ(textOf("text_coin"), std::to_string(coins + 35));
+        }
+        EXPECT_TRUE(audio().isMusicPlaying());
+        player.wait(1);
+        press(button);
+        waitFor<MiniGamesScene>();
+    }
+
+    std::string lastTune() const {
+        return *std::find_if(sounds.rbegin(), sounds.rend(), [](const std::string& file) {
+            return file.find("/bg") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(Round, FromTheTitleScreen) {
+    goRoundFrom<HomeScene>("home", "btn_mini");
+}
+
+TEST_F(Round, FromTheWaitingRoom) {
+    goRoundFrom<WaitingRoomScene>("waiting-room", "coin_add");
+}
+
+TEST_F(Round, FromATreatment) {
+    goRoundFrom<CustomLevelLayer>("level1", "coin_add");
+}
+
+TEST_F(Round, EachCardOpensItsGameWithItsRules) {
+    start({.screen = "chooser"});
+    int number = 0;
+    for (const char* type : {"Mouse", "Ladder", "SuperMan", "Classify"}) {
+        waitFor<MiniGamesScene>();
+        EXPECT_EQ(findAll<Armature>().size(), 4u);
+        choose("choose_" + std::to_string(++number));
+        EXPECT_EQ(getTypeName(game()), type);
+        EXPECT_TRUE(heard("Levels/VoiceOver/mini_" + std::to_string(number) + ".mp3"));
+        pauseTheGame();
+        answer<MiniPauseLayer>("btn_exit");
+    }
+    EXPECT_TRUE(dynamic_cast<Mouse*>(MiniGameLayer::getGameLayer(-1)));
+    EXPECT_TRUE(dynamic_cast<Classify*>(MiniGameLayer::getGameLayer(7)));
+    EXPECT_EQ(MiniGameLayer::getCurrentGameIndex(), 3);
+}
+
+TEST_F(Round, ALowerScoreLeavesTheBestAndTheBalanceStopsAtItsLimit) {
+    start({.screen = "chooser"});
+    saveStringForKey(Progress::getBestScoreKey(0), "99999999999");
+    saveIntForKey(Progress::COINS_KEY, INT_MAX - 1);
+    whackMoles(10);
+    player.wait(1);
+    EXPECT_EQ(textOf("text_coin"), std::to_string(INT_MAX));
+    EXPECT_EQ(Progress::getBestScore(0), INT_MAX);
+}
+
+TEST_F(Round, AGameThatCannotBeBuiltLeavesTheChooser) {
+    takeAway("MiniGames/SuperMan/superman_BJ.jpg");
+    start({.screen = "chooser"});
+    const MiniGamesScene* chooser = &waitFor<MiniGamesScene>();
+    press("choose_3");
+    player.wait(1);
+    EXPECT_EQ(findFirst<MiniGamesScene>(), chooser);
+    choose("choose_2");
+}
+
+TEST_F(Round, TheCountDownTakesFiveSecondsWhateverIsTappedOrMissing) {
+    start({.screen = "mouse"});
+    player.tap(VisibleRect::center());
+    player.wait(1);
+    ASSERT_TRUE(findVisible("box_tips")) << "a tap before the rules have grown does nothing";
+
+    frames().removeUnused();
+    ASSERT_TRUE(gamer.tapRules());
+    player.wait(2);
+    press("btn_pause");
+    player.wait(2.85);
+    EXPECT_FALSE(game().isPlaying());
+    player.wait(0.2);
+    EXPECT_TRUE(game().isPlaying());
+    EXPECT_EQ(timesHeard("MiniGames/Sounds/countdown.mp3"), 3);
+    EXPECT_TRUE(heard("Levels/VoiceOver/go.mp3"));
+    EXPECT_EQ(log.missingAssets().size(), 5u);
+    log.clear();
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include "tools/Gamer.h"
+
+#include <algorithm>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+
+#include "Classes/app/VisibleRect.h"
+#include "Classes/minigames/Classify.h"
+#include "Classes/minigames/FrogJump.h"
+#include "Classes/minigames/Ladder.h"
+#include "Classes/minigames/MiniTipsLayer.h"
+#include "Classes/minigames/Mouse.h"
+#include "Classes/minigames/Racing.h"
+#include "Classes/minigames/SuperMan.h"
+#include "Classes/minigames/Unification.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/scene/Stage.h"
+#include "tools/SceneTree.h"
+
+using namespace vx;
+
+namespace {
+
+/// A tap, or with a way a swipe.
+struct Gesture {
+    Vec2 point;
+    Vec2 way = {};
+};
+
+/// Nothing when it is better to wait.
+using Plan = std::optional<Gesture>;
+
+template <class T, class Test>
+std::vector<T*> findWhere(Test test) {
+    std::vector<T*> found = findAll<T>();
+    std::erase_if(found, std::not_fn(test));
+    return found;
+}
+
+std::vector<Sprite*> findShowing(const std::string& frameName) {
+    const SpriteFrame* frame = frames().find(frameName);
+    return findWhere<Sprite>([frame](const Sprite* sprite) { return sprite->getFrame() == frame; });
+}
+
+/// The nodes whose bodies are of one of these categories.
+template <class T = Node>
+std::vector<T*> findBodies(std::uint32_t categories) {
+    return findWhere<T>([categories](const Node* node) {
+        return node->getPhysicsBody() && (node->getPhysicsBody()->getCategory() & categories);
+    });
+}
+
+/// The pieces of the row that the squirrel or the frog jumps to next, once they stand still.
+std::vector<Sprite*> findNextRow(const std::string& frameName) {
+    std::vector<Sprite*> row = findShowing(frameName);
+    std::erase_if(row, [](Sprite* piece) { return piece->getTag() != 1 || piece->hasActions(); });
+    return row;
+}
+
+Plan whack(bool good) {
+    const MouseHoleType wanted = good ? MouseHoleType::Character : MouseHoleType::Bomb;
+    for (const MouseHole* hole : findAll<MouseHole>()) {
+        if (hole->getHoleType() == wanted && hole->canBeHit())
+            return Gesture{hole->getTouchRect().center()};
+    }
+    return {};
+}
+
+Plan climb(bool good) {
+    constexpr Vec2 BESIDE_THE_TRUNK{150, 0};
+    const std::vector<Sprite*> row = findNextRow("Tree.png");
+    if (row.empty()) return {};
+    const bool left = (row.front()->getName() == Ladder::LEFT_SIDE) == good;
+    return Gesture{VisibleRect::center() + (left ? -BESIDE_THE_TRUNK : BESIDE_THE_TRUNK)};
+}
+
+Plan hop(bool good) {
+    constexpr Vec2 OPEN_WATER{0, 20};
+    const std::vector<Sprite*> row = findNextRow("heye.png");
+    if (row.empty()) return {};
+    // Of two leaves, the second has the bell.
+    return Gesture{good ? row.back()->getWorldBox().center() : VisibleRect::bottom() + OPEN_WATER};
+}
+
+Plan sort(bool good) {
+    constexpr float REACH = 60;
+    // An item that is shrinking is on its way into a box.
+    const auto items = findWhere<Armature>([](Node* item) { return item->getScale().x == 1; });
+    const Node* item = std::ranges::min(items, {}, [](Node* n) { return n->getPosition().y; });
+    const Vec2 box = findShowing("Box_" + item->getName() + ".png").front()->getWorldBox().center();
+    const float lowerBoxesTop = findShowing("Checked.png").front()->getWorldBox().maxY();
+    const Vec2 way{box.x < item->getPosition().x ? -REACH : REACH,
+                   box.y < lowerBoxesTop ? -REACH : REACH};
+    return Gesture{item->getWorldPosition(), good ? way : -way};
+}
+
+Plan flip(bool good) {
+    const auto tagged = [](int tag) {
+        return findWhere<Sprite>([tag](const Node* item) { return item->getTag() == tag; });
+    };
+    const auto tap = [](const Sprite* item) { return Gesture{item->getWorldBox().center()}; };
+    const auto a = tagged(Unification::KIND_A);
+    const auto b = tagged(Unification::KIND_B);
+    if (a.empty() || b.empty()) return {};
+    if (!good) {
+        // One of the commoner kind, and only when no flip is under way, never solves the grid.
+        if (std::ranges::any_of(a, &Node::hasActions) || std::ranges::any_of(b, &Node::hasActions))
+            return {};
+        return tap((a.size() < b.size() ? b : a).front());
+    }
+    if (const auto gifts = tagged(Unification::GIFT); !gifts.empty()) return tap(gifts.front());
+    return tap((a.size() < b.size() ? a : b).front());
+}
+
+/// Ice has the kind of its place in the grid, and all else has to become that.
+Plan flipAroundIce(bool good) {
+    const auto ice = findWhere<Sprite>([](Node* n) { return n->getTag() == Unification::ICE; });
+    if (!good || ice.empty()) return flip(good);
+    const Node* cell = ice.front()->getParent();
+    const auto& cells = cell->getParent()->getChildren();
+    const bool iceIsA = (std::ranges::find(cells, cell, &RefPtr<Node>::get) - cells.begin()) % 2;
+    const int unwanted = iceIsA ? Unification::KIND_B : Unification::KIND_A;
+    const auto items = findWhere<Sprite>([unwanted](Node* n) { return n->getTag() == unwanted; });
+    if (items.empty()) return {};
+    return Gesture{items.front()->getWorldBox().center()};
+}
+
+Plan steer(bool good) {
+    constexpr float REACH = 60;
+    constexpr float CLOSE = 170;
+    const Car* mine = findBodies<Car>(Racing::AMBULANCE).front();
+    if (mine->hasActions()) return {};
+
+    // The lanes that are about to be driven on, and the vehicle that is furthest down the road.
+    std::vector<int> taken;
+    const Car* next = nullptr;
+    for (const Car* car : findBodies<Car>(Racing::CAR | Racing::ROADBLOCK)) {
+        const float ahead = car->getPosition().y - mine->getPosition().y;
+        if (ahead < CLOSE) taken.push_back(car->getRowIndex());
+        if (ahead > 0 && (!next || car->getPosition().y < next->getPosition().y)) next = car;
+    }
+    const int lane = mine->getRowIndex();
+    const auto isFree = [&](int row) {
+        return row >= 1 && row <= Car::LANE_COUNT && std::ranges::count(taken, row) == 0;
+    };
+    int wanted = next && !good ? next->getRowIndex() : lane;
+    if (good && !isFree(lane)) wanted = isFree(lane - 1) ? lane - 1 : lane + isFree(lane + 1);
+    if (wanted == lane) return {};
+    return Gesture{VisibleRect::center(), {wanted < lane ? -REACH : REACH, 0}};
+}
+
+/// Looks ahead at what the hero would meet if she tapped whenever she was below some height.
+class Flight {
+public:
+    Flight(const Node& hero, bool good)
+        : start(hero.getWorldPosition()), speed(hero.getPhysicsBody()->getVelocity().y) {
+        for (const Node* gear : findBodies(SuperMan::PLANE | SuperMan::BIRD)) {
+            const bool isPlane = gear->getPhysicsBody()->getCategory() == SuperMan::PLANE;
+            const float planeCost = good ? FATAL : -FATAL;
+            obstacles.push_back({gear->getWorldBox(), isPlane ? planeCost : BIRD_COST});
+        }
+    }
+
+    float getCost(float height) const {
+        constexpr int STEPS_AHEAD = 90;
+        constexpr int STEPS_PER_TAP = 2;
+        constexpr auto SECONDS = static_cast<float>(STEP_SECONDS);
+        std::vector<Obstacle> ahead = obstacles;
+        float cost = std::abs(height - VisibleRect::center().y);
+        Rect box{start - HERO_WITH_MARGIN.center(), HERO_WITH_MARGIN};
+        float climb = speed;
+        for (int step = 0; step < STEPS_AHEAD; ++step) {
+            if (box.midY() < height && step % STEPS_PER_TAP == 0) climb = SuperMan::LIFT_SPEED;
+            climb += SuperMan::GRAVITY * SECONDS;
+            box.origin += {SuperMan::GEAR_STEP, climb * SECONDS};
+            if (box.minY() < VisibleRect::bottom().y) return 2 * FATAL;
+            for (Obstacle& obstacle : ahead) {
+                if (!box.intersects(obstacle.box)) continue;
+                // Every further step of overlap counts a little: the margin may be all it grazes.
+                cost += std::exchange(obstacle.cost, obstacle.cost / 2);
+            }
+        }
+        return cost;
+    }
+
+private:
+    struct Obstacle {
+        Rect box;
+        float cost;
+    };
+
+    // Beside these, a point of distance from the middle of the screen costs 1.
+    static constexpr float FATAL = 100000;
+    static constexpr float BIRD_COST = 2000;
+    static constexpr Size HERO_WITH_MARGIN{210, 140};
+
+    Vec2 start;
+    float speed;
+    std::vector<Obstacle> obstacles;
+};
+
+Plan fly(bool good) {
+    constexpr float HEIGHT_STEP = 20;
+    constexpr float HEADROOM = 120;
+    const Node& hero = *findBodies(SuperMan::HERO).front();
+    const Flight flight(hero, good);
+    std::vector<std::pair<float, float>> costsAndHeights;
+    for (float height = HEADROOM; height < VisibleRect::top().y - HEADROOM; height += HEIGHT_STEP)
+        costsAndHeights.emplace_back(flight.getCost(height), height);
+    if (hero.getWorldPosition().y >= std::ranges::min(costsAndHeights).second) return {};
+    return Gesture{VisibleRect::center()};
+}
+
+const std::unordered_map<std::type_index, Plan (*)(bool good)> PLANNERS = {
+    {typeid(Mouse), whack},   {typeid(Ladder), climb}, {typeid(SuperMan), fly},
+    {typeid(Classify), sort}, {typeid(FrogJump), hop}, {typeid(Unification), flipAroundIce},
+    {typeid(Racing), steer}};
+
+}  // namespace
+
+MiniGameLayer* Gamer::findGame() {
+    const Scene* scene = stage().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<MiniGameLayer*>(scene->getChildren().front().get());
+}
+
+bool Gamer::tapRules() {
+    const auto areWaiting = [] {
+        const MiniTipsLayer* rules = findFirst<MiniTipsLayer>();
+        return rules && rules->isWaitingForTap();
+    };
+    if (!player.waitUntil(areWaiting)) return false;
+    player.tap(VisibleRect::center());
+    return !areWaiting();
+}
+
+bool Gamer::passRules() {
+    return tapRules() && player.waitUntil([] { return !findFirst<MiniTipsLayer>(); });
+}
+
+void Gamer::play(Move move) {
+    const MiniGameLayer* game = findGame();
+    const Plan plan =
+        game && game->isPlaying() ? PLANNERS.at(typeid(*game))(move == Move::Good) : Plan{};
+    if (!plan) return player.step();
+    if (plan->way == Vec2{}) return player.tap(plan->point);
+    player.swipe(plan->point, plan->point + plan->way, 2);
+}
+
+bool Gamer::playUntil(const std::function<bool()>& condition, Move move, double restSeconds,
+                      double mostSeconds) {
+    const double deadline = Engine::get().getTime() + mostSeconds;
+    while (!condition()) {
+        // In the background the clock stands still, and the deadline would never come.
+        if (Engine::get().getTime() >= deadline || !Engine::get().isLooping()) return false;
+        play(move);
+        player.waitUntil(condition, restSeconds);
+    }
+    return true;
+}
+
+bool Gamer::playToTheEnd(Move move, double restSeconds) {
+    return playUntil([] { return findGame() && findGame()->isFinished(); }, move, restSeconds);
+}
