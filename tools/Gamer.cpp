@@ -1,6 +1,7 @@
 #include "tools/Gamer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <typeindex>
 #include <unordered_map>
@@ -85,13 +86,13 @@ Plan hop(bool good) {
 
 Plan sort(bool good) {
     constexpr float REACH = 60;
+    constexpr float BETWEEN_THE_BOXES = 250;
     // An item that is shrinking is on its way into a box.
     const auto items = findWhere<Armature>([](Node* item) { return item->getScale().x == 1; });
     const Node* item = std::ranges::min(items, {}, [](Node* n) { return n->getPosition().y; });
-    const Vec2 box = findShowing("Box_" + item->getName() + ".png").front()->getWorldBox().center();
-    const float lowerBoxesTop = findShowing("Checked.png").front()->getWorldBox().maxY();
+    const Vec2 box = findShowing("Box_" + item->getName() + ".png").front()->getPosition();
     const Vec2 way{box.x < item->getPosition().x ? -REACH : REACH,
-                   box.y < lowerBoxesTop ? -REACH : REACH};
+                   box.y < BETWEEN_THE_BOXES ? -REACH : REACH};
     return Gesture{item->getWorldPosition(), good ? way : -way};
 }
 
@@ -126,28 +127,53 @@ Plan flipAroundIce(bool good) {
     return Gesture{items.front()->getWorldBox().center()};
 }
 
+/// The lane, its own or a neighbour, from which the ambulance can keep clear for longest.
+int findSafeLane(const Car& mine, const std::vector<Car*>& traffic) {
+    constexpr int FRAMES_AHEAD = 180;
+    // From the start of a swipe: it is in the new lane, out of the old one, and can swipe again.
+    constexpr int ENTERED = 7, LEFT = 12, ARRIVED = 17;
+    constexpr float CLEARANCE = 76;
+    // By lane and frame: for how many frames it stays free, and how long one can last from there.
+    using Table = std::array<std::array<int, FRAMES_AHEAD + ARRIVED>, Car::LANE_COUNT + 2>;
+    Table free{};
+    Table lasts{};
+    int best = mine.getRowIndex();
+    for (int frame = FRAMES_AHEAD - 1; frame >= 0; --frame) {
+        for (int lane = 1; lane <= Car::LANE_COUNT; ++lane) {
+            const bool taken = std::ranges::any_of(traffic, [&](const Car* car) {
+                const float y = car->getPosition().y + car->getSpeed() * frame;
+                return car->getRowIndex() == lane && std::abs(y - mine.getPosition().y) < CLEARANCE;
+            });
+            if (taken) continue;
+            free[lane][frame] = free[lane][frame + 1] + 1;
+            const auto worth = [&](int next) {
+                if (next == lane) return 1 + lasts[lane][frame + 1];
+                if (free[lane][frame] < LEFT || free[next][frame + ENTERED] < ARRIVED - ENTERED)
+                    return 0;
+                return ARRIVED + lasts[next][frame + ARRIVED];
+            };
+            const int next = std::ranges::max({lane, lane - 1, lane + 1}, {}, worth);
+            lasts[lane][frame] = worth(next);
+            if (frame == 0 && lane == mine.getRowIndex()) best = next;
+        }
+    }
+    return best;
+}
+
+/// The lane of the vehicle that will pass next.
+int findBusyLane(const Car& mine, std::vector<Car*> traffic) {
+    const auto height = [](const Car* car) { return car->getPosition().y; };
+    std::erase_if(traffic, [&](const Car* car) { return height(car) < height(&mine); });
+    return (traffic.empty() ? &mine : std::ranges::min(traffic, {}, height))->getRowIndex();
+}
+
 Plan steer(bool good) {
     constexpr float REACH = 60;
-    constexpr float CLOSE = 170;
-    const Car* mine = findBodies<Car>(Racing::AMBULANCE).front();
-    if (mine->hasActions()) return {};
-
-    // The lanes that are about to be driven on, and the vehicle that is furthest down the road.
-    std::vector<int> taken;
-    const Car* next = nullptr;
-    for (const Car* car : findBodies<Car>(Racing::CAR | Racing::ROADBLOCK)) {
-        const float ahead = car->getPosition().y - mine->getPosition().y;
-        if (ahead < CLOSE) taken.push_back(car->getRowIndex());
-        if (ahead > 0 && (!next || car->getPosition().y < next->getPosition().y)) next = car;
-    }
-    const int lane = mine->getRowIndex();
-    const auto isFree = [&](int row) {
-        return row >= 1 && row <= Car::LANE_COUNT && std::ranges::count(taken, row) == 0;
-    };
-    int wanted = next && !good ? next->getRowIndex() : lane;
-    if (good && !isFree(lane)) wanted = isFree(lane - 1) ? lane - 1 : lane + isFree(lane + 1);
-    if (wanted == lane) return {};
-    return Gesture{VisibleRect::center(), {wanted < lane ? -REACH : REACH, 0}};
+    const Car& mine = *findBodies<Car>(Racing::AMBULANCE).front();
+    const std::vector<Car*> traffic = findBodies<Car>(Racing::CAR | Racing::ROADBLOCK);
+    const int lane = good ? findSafeLane(mine, traffic) : findBusyLane(mine, traffic);
+    if (mine.hasActions() || lane == mine.getRowIndex()) return {};
+    return Gesture{VisibleRect::center(), {lane < mine.getRowIndex() ? -REACH : REACH, 0}};
 }
 
 /// Looks ahead at what the hero would meet if she tapped whenever she was below some height.

@@ -101,9 +101,15 @@ bool MiniGamesScene::init() {
 
     initCloud();
     initAnimations();
-    if (earnedCoins > 0) playGemAniamtion();
+    playGemAniamtion();
     playMiniGameMusic();
     return true;
+}
+
+void MiniGamesScene::onTransitionEnd() {
+    BQWidgetLayer::onTransitionEnd();
+    fadedIn = true;
+    playGemAniamtion();
 }
 
 void MiniGamesScene::initCloud() {
@@ -143,6 +149,8 @@ void MiniGamesScene::playGemAniamtion() {
     constexpr int Z = 101;
     constexpr float SWING_SECONDS = 0.15f;
     constexpr Vec2 COUNTER_FROM_TOP{-40, -40};
+    // When its ad closes at once the cover goes during the fade, which would hide the flight.
+    if (earnedCoins <= 0 || !coinText || !fadedIn) return;
     FlyingCoin* flight =
         FlyingCoin::create(VisibleRect::top() + COUNTER_FROM_TOP, [this] { changeGemText(); });
     addChild(flight, Z);

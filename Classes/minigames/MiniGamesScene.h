@@ -21,12 +21,14 @@ public:
     bool initAsync() override;
     bool init() override;
 
+    void onTransitionEnd() override;
     void uiButtonCallback(vx::Widget* sender, vx::TouchEvent event) override;
     void uiCheckboxCallback(vx::Widget*, vx::CheckEvent) override {}
 
 private:
     void initCloud();
     void initAnimations();
+    /// Once the content is built and the fade is over, whichever comes last.
     void playGemAniamtion();
     void changeGemText();
 
@@ -34,4 +36,5 @@ private:
     int shownCoins = 0;
     int earnedCoins;
     vx::TextWidget* coinText = nullptr;
+    bool fadedIn = false;
 };

@@ -80,8 +80,8 @@ void Unification::initMaterials() {
     const int a = draw();
     int b = draw();
     while (b == a) b = draw();
-    materialA = {KIND_A, Materials_Name[a]};
-    materialB = {KIND_B, Materials_Name[b]};
+    materialA.name = Materials_Name[a];
+    materialB.name = Materials_Name[b];
     for (Material* material : {&materialA, &materialB})
         material->frame = frames().get(material->name + ".png");
     log("A:%s", materialA.name.c_str());
@@ -188,6 +188,7 @@ void Unification::next() {
     addScore(POINTS);
     gridLevel = std::min<int>(gridIndex / GRIDS_PER_LEVEL, std::ssize(CELL_SIZE) - 1);
     ++gridIndex;
+    materialA.count = materialB.count = 0;
     materialSprites.clear();
     playScoreParticle(VisibleRect::center());
     runAction(act::after(NEXT_GRID_DELAY, [this] {

@@ -16,10 +16,11 @@ class Figure:
         """The bone of a part."""
         return f"{self.name}_{part}"
 
-    def part(self, part, pivot, *displays, parent=None, extra=False):
+    def part(self, part, pivot, *displays, parent=None, extra=False, scale=1):
         """Adds a bone. An `extra` is an effect, which stays hidden until it is shown by name."""
         show = 0 if self.at_rest and not extra else None
-        self.rig.bone(self[part], pivot, *displays, parent=parent and self[parent], show=show)
+        above = parent and self[parent]
+        self.rig.bone(self[part], pivot, *displays, parent=above, show=show, scale=scale)
         if displays and not extra:
             self.bones.append(self[part])
 

@@ -19,6 +19,8 @@ GROWTH, FIRST_DEPTH, ROWS, TREE_ROWS = 1.5, 58, 7, 5
 
 ASPHALT, TYRE, GLASS = "#b9b7d3", "#5b4d6d", "#cdf1ff"
 CAR_COLOURS = {"yellow": k.YELLOW, "red": k.RED, "purple": k.PURPLE}
+# Cars follow each other 180 points apart. Any taller, and the ambulance could not slip between two.
+CAR_SCALE, VAN_SCALE = (1, 0.8), (0.9, 0.78)
 
 
 def _strip(near, far, left, right, fill):
@@ -175,8 +177,9 @@ def traffic():
     rig = Rig("MiniGames/Racing/car_yellow/car_yellow.ExportJson")
     for name, colour in CAR_COLOURS.items():
         car = Figure(rig, name)
-        car.part("wheels", (0, 60), _wheels(38))
-        car.part("body", (0, 60), _car(colour))
+        car.part("size", (0, 0), scale=CAR_SCALE)
+        car.part("wheels", (0, 60), _wheels(38), parent="size")
+        car.part("body", (0, 60), _car(colour), parent="size")
         car.part(
             "lamps", (0, 14), figures.eyes(((-64, 14), (64, 14)), 22, k.BLUE, line=5), parent="body"
         )
@@ -225,7 +228,8 @@ def ambulance():
     rig = Rig("MiniGames/Racing/car/car.ExportJson")
     van = Figure(rig, "van", at_rest=True)
     van.part("bump", (0, -100), figures.burst(0, -100, 120), extra=True)
-    van.part("all", (0, 0))
+    van.part("size", (0, 0), scale=VAN_SCALE)
+    van.part("all", (0, 0), parent="size")
     van.part("wheels", (0, 90), _wheels(68), parent="all")
     van.part("beacons", (0, -92), _beacons(-1), _beacons(1), parent="body")
     van.part("body", (0, 90), _van(), parent="all")

@@ -61,6 +61,7 @@ TEST_P(EveryGame, StandsStillUnderEveryCoverAndPopup) {
     const int clock = secondsLeft();
     ASSERT_TRUE(gamer.playUntil([=] { return secondsLeft() < clock; }, Move::Good, 0, 1.1));
     pauseTheGame();
+    player.wait(0.5);  // A move that was under way is completed.
     expectStandstill("while paused");
 
     answer<MiniPauseLayer>("btn_exit");

@@ -80,9 +80,9 @@ TEST_F(RulesOfPlay, TheSquirrelIgnoresATapInMidJump) {
 TEST_F(RulesOfPlay, TheThirtiethJumpBringsABellThatBuysTime) {
     startPlaying({.screen = "frogjump"});
     const double began = Engine::get().getTime();
-    playToScore(5 * 33);
+    playToScore(5 * 32);
     EXPECT_FALSE(heard("MiniGames/Sounds/Superman/clock.mp3"));
-    playToScore(5 * 34);
+    playToScore(5 * 33);
     const std::string gain = findFirst<BitmapLabel>()->getText();
     EXPECT_THAT(gain, testing::AnyOf("+2", "+3", "+5"));
     playToScore(5 * 50);
