@@ -77,11 +77,17 @@ Plan climb(bool good) {
 }
 
 Plan hop(bool good) {
-    constexpr Vec2 OPEN_WATER{0, 20};
     const std::vector<Sprite*> row = findNextRow("heye.png");
     if (row.empty()) return {};
     // Of two leaves, the second has the bell.
-    return Gesture{good ? row.back()->getWorldBox().center() : VisibleRect::bottom() + OPEN_WATER};
+    if (good) return Gesture{row.back()->getWorldBox().center()};
+    const Rect leaf = row.front()->getWorldBox();
+    for (const float column : {-1, 0, 1}) {
+        const Vec2 point{VisibleRect::center().x + column * leaf.size.width, leaf.midY()};
+        const auto covers = [point](const Node* any) { return any->containsWorldPoint(point); };
+        if (std::ranges::none_of(row, covers)) return Gesture{point};
+    }
+    return {};
 }
 
 Plan sort(bool good) {

@@ -65,6 +65,7 @@ TEST_F(HeroEnding, TheFloor) {
 TEST_F(HeroEnding, APlane) {
     startPlaying({.screen = "superman"});
     const double began = Engine::get().getTime();
+    playToScore(22);
     ASSERT_TRUE(gamer.playToTheEnd(Move::Losing));
     const int points = static_cast<int>(std::floor(Engine::get().getTime() - began) * 4.5);
     EXPECT_EQ(timesHeard("MiniGames/Sounds/Superman/plane.mp3"), 1);
