@@ -15,6 +15,10 @@ long stepsIn(double seconds) {
 
 void Player::step(Engine::Rasterise rasterise) {
     loader().waitForWork();
+    stepEngine(rasterise);
+}
+
+void Player::stepEngine(Engine::Rasterise rasterise) {
     Engine::get().step(rasterise);
 }
 

@@ -8,6 +8,8 @@
 /// A finger, a back key and a clock for the running engine. Points are world coordinates.
 class Player {
 public:
+    virtual ~Player() = default;
+
     /// Pending loads finish first, so that a run is always the same.
     void step(vx::Engine::Rasterise rasterise = vx::Engine::Rasterise::No);
     void wait(double seconds);
@@ -29,6 +31,10 @@ public:
     void swipe(vx::Vec2 from, vx::Vec2 to, int moves = 8);
 
     vx::Vec2 getFinger() const { return finger; }
+
+protected:
+    /// Every step goes through here, for a player that times or checks each one.
+    virtual void stepEngine(vx::Engine::Rasterise rasterise);
 
 private:
     vx::Vec2 finger;
