@@ -24,7 +24,7 @@ Level2::Level2()
                     .countedTools = 5},
                    {.number = 2, .background = "Levels/Level2/level2_bg.jpg"}) {}
 
-void Level2::initTreatment() {
+void Level2::initWidgets() {
     for (int number = 1; number <= CAVITY_COUNT; ++number)
         setBoneDisplay(FILLING_BONE + std::to_string(number), Bone::NO_DISPLAY);
 }

@@ -13,7 +13,7 @@ public:
     void goTo2_2() { finishGame(); }
 
 private:
-    void initTreatment() override;
+    void initWidgets() override;
     void enterRegion(const Region& region) override;
     void drill(const Region& region);
     void fill(const Region& region);

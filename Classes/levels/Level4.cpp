@@ -61,10 +61,18 @@ Level4::Level4()
           {.number = 4, .background = "Levels/Level4/level4_bg.jpg", .stopsEffectsOnExit = false}) {
 }
 
-void Level4::initTreatment() {
+void Level4::initWidgets() {
     sortTeeth();
-    addItemList(colours, COLOURS, [this](int colour) { showToothColor(colour); });
-    addItemList(decorations, JEWELS, [this](int jewel) { showDecoration(jewel); });
+    initColorTooth();
+    initDecoration();
+}
+
+void Level4::initColorTooth() {
+    addItemList(colourList, COLOURS, [this](int colour) { showToothColor(colour); });
+}
+
+void Level4::initDecoration() {
+    addItemList(decorationList, JEWELS, [this](int jewel) { showDecoration(jewel); });
 }
 
 void Level4::sortTeeth() {
@@ -153,7 +161,7 @@ void Level4::takeTooth(const Region& region) {
         carried->removeFromParent();
     handTo(GLUE, region.name);
     region.tool->removeBoneRect(region.name);
-    askForItem(colours);
+    askForItem(colourList);
 }
 
 void Level4::showToothColor(int colour) {
@@ -170,7 +178,7 @@ void Level4::glue(const Region& region) {
     setAllToolsEnable(false);
     rock(*copy, 3, 2, [=, this] {
         endWork(copy, region.tool);
-        askForItem(decorations);
+        askForItem(decorationList);
         gluedTooth = region.bone;
     });
     playDirect(SQUEEZE_SOUND);

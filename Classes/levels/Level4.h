@@ -16,7 +16,9 @@ private:
     /// The order of the tray.
     enum ToolIndex { RONGEUR, FORCEPS, GLUE, UV_LIGHT, SCRAPER };
 
-    void initTreatment() override;
+    void initWidgets() override;
+    void initColorTooth();
+    void initDecoration();
     void sortTeeth();
     void handTo(ToolIndex index, const std::string& boneName);
 
@@ -33,8 +35,8 @@ private:
     vx::Sprite* stickOn(const std::string& frameName, const std::string& spriteName,
                         vx::Vec2 worldPoint, int z);
 
-    ItemList colours;
-    ItemList decorations;
+    ItemList colourList;
+    ItemList decorationList;
     vx::Bone* colouringTooth = nullptr;  ///< It waits for its colour.
     vx::Bone* gluedTooth = nullptr;      ///< It waits for its jewel.
 };

@@ -43,7 +43,7 @@ void PatientLevel::loadResourcesAsync() {
 
 bool PatientLevel::init() {
     if (!build()) return false;
-    initTreatment();
+    initWidgets();
     AudioHelper::getInstance()->playMusic("Sounds/StartPage/careless-whistler.mp3", true);
     built = true;
     addCoverIfDue();

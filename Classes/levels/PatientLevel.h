@@ -37,7 +37,7 @@ protected:
     void initModel() override;
     vx::Armature* getModel() const override { return bodyArmature; }
     /// What is particular to the level, once the patient and the tray are there.
-    virtual void initTreatment() = 0;
+    virtual void initWidgets() = 0;
 
     /// The list has to be a member of the level.
     void addItemList(ItemList& list, const ItemList::Plan& listPlan, ItemList::Apply onPick);

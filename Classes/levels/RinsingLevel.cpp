@@ -14,15 +14,15 @@ constexpr ItemList::Plan FLAVOURS{"box_items_abs", "ScrollView", "alcohol_U_%d.p
 
 }  // namespace
 
-void RinsingLevel::initTreatment() {
-    addItemList(flavours, FLAVOURS, [this](int flavour) { showAlcohol(flavour); });
+void RinsingLevel::initAlcohol() {
+    addItemList(flavourList, FLAVOURS, [this](int flavour) { showAlcohol(flavour); });
 }
 
 void RinsingLevel::rinse(const Region& region, Vec2 cupOffset) {
     rinseCup = addWorkingCopy(region.tool, region.bounds.at(anchor::TOP) + cupOffset);
     beginWork(region);
     rinseBone = region.bone;
-    if (flavourIndex == NO_FLAVOUR) return askForItem(flavours);
+    if (flavourIndex == NO_FLAVOUR) return askForItem(flavourList);
     showAlcohol(flavourIndex);
     playSound(PLACE_SOUND);
 }

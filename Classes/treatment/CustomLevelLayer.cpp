@@ -28,13 +28,24 @@ using namespace vx;
 
 namespace {
 
-template <class Level>
-CustomLevelLayer* createLevel(int model) {
-    return Level::create(model);
+CustomLevelLayer* createLevel1(int model) {
+    return Level1::create(model);
 }
 
-constexpr CustomLevelLayer* (*s_levelCreators[])(int model) = {
-    createLevel<Level1>, createLevel<Level2>, createLevel<Level3>, createLevel<Level4>};
+CustomLevelLayer* createLevel2(int model) {
+    return Level2::create(model);
+}
+
+CustomLevelLayer* createLevel3(int model) {
+    return Level3::create(model);
+}
+
+CustomLevelLayer* createLevel4(int model) {
+    return Level4::create(model);
+}
+
+constexpr CustomLevelLayer* (*s_levelCreators[])(int model) = {createLevel1, createLevel2,
+                                                               createLevel3, createLevel4};
 
 int s_currentLevelIndex = 0;
 int s_currentModelIndex = 0;
