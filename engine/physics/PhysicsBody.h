@@ -38,7 +38,6 @@ public:
 
     /// A body that is made static stands still, and starts from rest when it is dynamic again.
     void setDynamic(bool value);
-    bool isDynamic() const { return dynamic; }
     void setGravityEnabled(bool enabled) { gravityEnabled = enabled; }
     /// In points a second.
     void setVelocity(Vec2 value);

@@ -105,10 +105,6 @@ TileMap::Cells TileMap::readLayer(const XMLElement& layer) const {
     return cells;
 }
 
-Size TileMap::getMapSize() const {
-    return {static_cast<float>(columns), static_cast<float>(rows)};
-}
-
 Quad TileMap::getQuad(int tile, int column, int row) const {
     const auto cell = [this](int x, int y) {
         return Rect{{tileSize.width * x, tileSize.height * y}, tileSize};

@@ -18,10 +18,6 @@ public:
     /// Null when the file or its picture is missing.
     static TileMap* create(const std::string& file);
 
-    /// In tiles.
-    Size getMapSize() const;
-    Size getTileSize() const { return tileSize; }
-
 protected:
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
 

@@ -74,7 +74,6 @@ TEST_F(Sprites, TileMapsDrawTheirLayersAboveTheirBackground) {
     TileMap* map = add(TileMap::create("maps/map.tmx"));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getContentSize(), (Size{30, 20}));
-    EXPECT_EQ(map->getMapSize(), (Size{3, 2}));
     map->addChild(block({{0, 0}, {30, 20}}, WHITE));
     EXPECT_TRUE(shows({{{5, 15}, RED}, {{15, 15}, GREEN}, {{25, 15}, WHITE}}));
     EXPECT_TRUE(shows({{{5, 5}, BLUE}, {{15, 5}, GREEN}, {{25, 5}, RED}}));
