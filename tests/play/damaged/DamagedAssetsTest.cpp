@@ -84,7 +84,6 @@ private:
 }  // namespace
 
 TEST_P(DamagedAssets, CrashNoScreen) {
-    ASSERT_FALSE(findAssets(GetParam().kind).empty());
     spoil(GetParam().kind);
     start();
     player.wait(8);
@@ -92,6 +91,7 @@ TEST_P(DamagedAssets, CrashNoScreen) {
         start({.screen = screen});
         rummage();
     }
+    EXPECT_THAT(log.missingAssets(), testing::Not(testing::IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedAssets, testing::ValuesIn(LOSSES),
