@@ -156,8 +156,10 @@ void MiniGameLayer::spawnEvery(float interval, const std::function<void()>& spaw
 
 void MiniGameLayer::uiButtonCallback(Widget* sender, TouchEvent event) {
     if (event != TouchEvent::Ended || sender->getName() != "btn_pause" || finished) return;
-    pauseGame();
     pauseLayer = MiniPauseLayer::create(this);
+    // Only its closing ends the pause.
+    if (!pauseLayer) return;
+    pauseGame();
     addChild(pauseLayer, POPUP_Z);
 }
 
@@ -167,8 +169,9 @@ void MiniGameLayer::resetGame() {
 
 void MiniGameLayer::leaveForChooser(int earnedCoins) {
     releaseResources = true;
-    stage().replace(Scene::createWith(MiniGamesScene::createWithGem(earnedCoins)),
-                    SCENE_FADE_SECONDS);
+    Scene* chooser = Scene::createWith(MiniGamesScene::createWithGem(earnedCoins));
+    if (!chooser) return MiniGamesScene::goBack();
+    stage().replace(chooser, SCENE_FADE_SECONDS);
 }
 
 void MiniGameLayer::timeUpdate(float) {

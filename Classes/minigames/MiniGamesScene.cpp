@@ -55,14 +55,14 @@ void dropGameRigs() {
     for (const char* file : GAME_RIG_FILES) rigs().remove(file);
 }
 
-void goBack() {
+}  // namespace
+
+void MiniGamesScene::goBack() {
     dropGameRigs();
     notifications().post(REFREASH_UI);
     stage().pop();
     playHomeMusic();
 }
-
-}  // namespace
 
 MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned) {
     dropGameRigs();

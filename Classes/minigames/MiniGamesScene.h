@@ -16,6 +16,8 @@ public:
     static MiniGamesScene* create() { return createWithGem(0); }
     /// One that counts these coins, which are in the balance already, into its counter.
     static MiniGamesScene* createWithGem(int earned);
+    /// Returns to the screen that opened the chooser.
+    static void goBack();
 
     /// Loads behind a cover, which calls `init` when it closes.
     bool initAsync() override;
