@@ -6,6 +6,7 @@
 #include "host/Folders.h"
 #include "tests/support/GameTest.h"
 #include "tools/AssetKinds.h"
+#include "tools/Gamer.h"
 #include "tools/Screens.h"
 
 using namespace vx;
@@ -48,8 +49,8 @@ protected:
 
     /// Taps and drags, on what takes touches and anywhere, and then presses the back key.
     void rummage() {
-        constexpr int ROUNDS = 12;
-        player.wait(3);
+        constexpr int ROUNDS = 8;
+        if (!playMiniGame()) player.wait(3);
         for (int round = 0; round < ROUNDS; ++round) {
             player.swipe(pickTarget(), pickPoint());
             player.tap(pickPoint());
@@ -62,6 +63,14 @@ protected:
     }
 
 private:
+    /// Past the rules and far enough to score, where there is a game.
+    bool playMiniGame() {
+        Gamer gamer(player);
+        if (!Gamer::findGame() || !gamer.passRules()) return false;
+        gamer.playUntil([] { return false; }, Gamer::Move::Good, 0, 3);
+        return true;
+    }
+
     Vec2 pickPoint() {
         return {static_cast<float>(dice() % 640), static_cast<float>(dice() % 960)};
     }
