@@ -17,20 +17,10 @@ namespace {
 
 constexpr double PATIENCE_SECONDS = 10;
 
-template <class T = Node>
-T* findShown(const std::function<bool(const T&)>& test) {
-    const std::vector<T*> nodes = findAll<T>();
-    const auto found = std::ranges::find_if(
-        nodes, [&](const T* node) { return test(*node) && node->isVisibleInTree(); });
-    return found == nodes.end() ? nullptr : *found;
-}
-
-Node* findShown(const std::string& name) {
-    return findShown<Node>([&](const Node& node) { return node.getName() == name; });
-}
-
 ScrollView* findOpenList() {
-    return findShown<ScrollView>([](const ScrollView&) { return true; });
+    const std::vector<ScrollView*> lists = findAll<ScrollView>();
+    const auto found = std::ranges::find_if(lists, &Node::isVisibleInTree);
+    return found == lists.end() ? nullptr : *found;
 }
 
 std::vector<BQTool*> getTools() {
@@ -66,7 +56,7 @@ bool Dentist::isChooserOpen() {
 }
 
 bool Dentist::isDoneButtonShown() {
-    return findShown("btn_done") && !findShown("btn_skip");
+    return findTopmost("btn_done") && !findTopmost("btn_skip");
 }
 
 bool Dentist::waitForPatient() {
@@ -151,7 +141,7 @@ bool Dentist::pickItem(int number) {
 }
 
 bool Dentist::cut(float distance) {
-    const Node* knife = findShown(Level3_2::CUTTING_KNIFE);
+    const Node* knife = findTopmost(Level3_2::CUTTING_KNIFE);
     if (!knife) return false;
     const Vec2 grip = knife->getWorldBox().center();
     player.swipe(grip, grip + Vec2{distance, 0}, 20);
@@ -174,7 +164,7 @@ void Dentist::takeNextStep() {
     constexpr int FEWEST_ITEMS = 7;
     if (isChooserOpen() && pickItem(itemsPicked++ % FEWEST_ITEMS + 1)) return;
     if (cut()) return;
-    if (const BQTool* tool = chooseTool(); tool && use(tool->getName())) return;
+    if (const RefPtr<BQTool> tool = chooseTool(); tool && use(tool->getName())) return;
     player.step();
 }
 

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
+#include "Classes/libs/kfr_extends/CoverLayer.h"
 #include "Classes/treatment/BQTool.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Stage.h"
@@ -39,6 +41,14 @@ void appendTree(Node& node, std::vector<Node*>& nodes) {
     for (Node* child : node.getChildren()) appendTree(*child, nodes);
 }
 
+Node* findLastShown(Node* node, const std::function<bool(const Node&)>& test) {
+    if (!node || !node->isVisible()) return nullptr;
+    for (Node* child : node->getChildren() | std::views::reverse) {
+        if (Node* found = findLastShown(child, test)) return found;
+    }
+    return test(*node) ? node : nullptr;
+}
+
 }  // namespace
 
 std::string getTypeName(const Node& node) {
@@ -68,4 +78,15 @@ std::vector<Node*> getRunningNodes() {
     std::vector<Node*> nodes;
     if (Scene* scene = stage().getRunningScene()) appendTree(*scene, nodes);
     return nodes;
+}
+
+Node* findTopmost(const std::string& name, Node* within) {
+    return findLastShown(within ? within : stage().getRunningScene(),
+                         [&](const Node& node) { return node.getName() == name; });
+}
+
+Node* findTopPopup() {
+    return findLastShown(stage().getRunningScene(), [](const Node& node) {
+        return dynamic_cast<const namespaceBQ::CoverLayer*>(&node) != nullptr;
+    });
 }

@@ -19,7 +19,13 @@ nlohmann::json describeTree(vx::Node& node);
 /// Every node of the running scene, parents before their children.
 std::vector<vx::Node*> getRunningNodes();
 
-/// Those that are a `T`.
+/// The topmost visible node of that name, in the running scene or else `within` a node; or null.
+vx::Node* findTopmost(const std::string& name, vx::Node* within = nullptr);
+
+/// The dialog that lies over all others, or null.
+vx::Node* findTopPopup();
+
+/// The running nodes that are a `T`.
 template <class T>
 std::vector<T*> findAll() {
     std::vector<T*> found;

@@ -11,6 +11,7 @@
 #include "Classes/minigames/MiniGameLayer.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "engine/scene/Stage.h"
+#include "host/CommandLine.h"
 
 using namespace vx;
 
@@ -64,6 +65,14 @@ std::vector<std::string> getScreenNames() {
     std::vector<std::string> names;
     std::ranges::transform(SCREENS, std::back_inserter(names), &Screen::name);
     return names;
+}
+
+std::string toScreenName(const std::string& name) {
+    const std::vector<std::string> names = getScreenNames();
+    if (std::ranges::count(names, name) > 0) return name;
+    std::string message = "'" + name + "' is none of";
+    for (const std::string& known : names) message += " " + known;
+    throw StartError(message);
 }
 
 bool openScreen(const std::string& name, int model) {

@@ -235,6 +235,7 @@ Node* WaitingRoomScene::addStoryPicture(int level, int model) {
     if (!picture) picture = Node::create();
     addToUILayer(picture, Z);
     picture->setPosition(_G_GetDesignCenter());
+    picture->setName(STORY_PICTURE);
     picture->setOpacity(0);
     picture->swallowTouches();
     return picture;

@@ -21,6 +21,8 @@ struct PersonInfo {
 class WaitingRoomScene : public namespaceBQ::BQWidgetLayer {
 public:
     static constexpr const char* SHEET_PICTURE = "WaitingRoomScene/waitingRoom_images.png";
+    /// The name of the node that tells why a tapped patient has come.
+    static constexpr const char* STORY_PICTURE = "storyPicture";
     static constexpr const char* SHEET = "WaitingRoomScene/waitingRoom_images.plist";
 
     static vx::Scene* createScene() { return vx::Scene::createWith(create()); }

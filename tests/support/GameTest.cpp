@@ -49,11 +49,7 @@ void GameTest::TearDown() {
 }
 
 Node* GameTest::findVisible(const std::string& name) {
-    const std::vector<Node*> nodes = getRunningNodes();
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* candidate) {
-        return candidate->getName() == name && candidate->isVisibleInTree();
-    });
-    return found == nodes.rend() ? nullptr : *found;
+    return findTopmost(name);
 }
 
 Node& GameTest::node(const std::string& name) {

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "tools/MonkeyRun.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+using testing::ThrowsMessage;
+
+namespace {
+
+TEST(AnyChild, PlaysAllOverTheGameAndFindsTheWayHome) {
+    const MonkeyReport report = runMonkey({.seed = 1, .minutes = 10});
+    EXPECT_GT(report.waysHome, 0);
+    for (const char* screen : {"HomeScene", "WaitingRoomScene", "MiniGamesScene"})
+        EXPECT_THAT(report.secondsIn, Contains(Key(screen)));
+}
+
+TEST(AnyChild, ObjectsThatOutliveTheEngineAreNoticed) {
+    const vx::RefPtr<vx::Node> kept = vx::Node::create();
+    const auto run = [] { runMonkey({.minutes = 0.5, .screen = "level1"}); };
+    EXPECT_THAT(run, ThrowsMessage<std::runtime_error>(HasSubstr("outlive the engine")));
+}
+
+}  // namespace
