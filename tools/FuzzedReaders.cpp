@@ -231,7 +231,7 @@ bool useTable(const std::string& path) {
 bool useStore(const std::string& path) {
     store().reload();
     const bool accepted = !std::filesystem::remove(path + ".damaged");
-    show(TrueTypeLabel::create({.fontFile = "fonts/Dosis-ExtraBold.otf"}, Progress::getCoinText()));
+    show(TrueTypeLabel::create({.fontFile = "fonts/Vexal-ExtraBold.otf"}, Progress::getCoinText()));
     Progress::recordScore(2, 10);
     Progress::addCoins(10);
     const int balance = Progress::getCoins();

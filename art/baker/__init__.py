@@ -5,7 +5,6 @@ from art.baker.movement import Movement, eased
 from art.baker.products import (
     BitmapFont,
     Bytes,
-    Copy,
     Image,
     Layout,
     Particles,

@@ -3,7 +3,7 @@
 import csv
 import io
 import json
-from pathlib import Path, PurePosixPath
+from pathlib import PurePosixPath
 
 from art.baker import atlas, widgets
 from art.baker.raster import as_picture, encode
@@ -39,13 +39,6 @@ class Bytes(Product):
 
     def files(self):
         return {self.path: self.data}
-
-
-class Copy(Bytes):
-    """A copy of the file at `source`."""
-
-    def __init__(self, path, source):
-        super().__init__(path, Path(source).read_bytes())
 
 
 class Image(Product):

@@ -7,7 +7,7 @@ format's fields in snake case, with `at` for the position and opacity from 0 to 
 from art.baker.recipes import BakeError
 from art.kit.palette import INK, rgb
 
-FONT = "fonts/Dosis-ExtraBold.otf"
+FONT = "fonts/Vexal-ExtraBold.otf"
 
 TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)

@@ -8,7 +8,7 @@ from art.clinic.outdoors import LAWN
 from art.ui import logo, mascot
 
 LOGO = (320, 176)
-MASCOT = (206, 574)
+MASCOT = (214, 574)
 MASCOT_SCALE = 0.8
 PLAY = (320, 826)
 
@@ -25,10 +25,10 @@ def _sky():
         k.circle(320, 700, 330 - 17 * index, line=18, ink=k.tint(colour, 0.5))
         for index, colour in enumerate(k.RAINBOW)
     )
-    clouds = ((90, -170, 190), (330, -40, 130), (20, 330, 170), (640, 370, 150), (660, 90, 120))
+    clouds = ((210, -160, 170), (110, -50, 130), (20, 330, 170), (640, 370, 150), (660, 90, 120))
     return k.group(
         k.box(*SCREEN, 0, k.linear((0, "#8fd8fb"), (0.55, "#e6fbff")), 0),
-        k.place(sun, 520, -140),
+        k.place(sun, 426, -112),
         bows,
         (k.cloud(*cloud) for cloud in clouds),
     )
@@ -116,7 +116,7 @@ def title():
     floating.sway("plaque", 1.5).pulse("mascot", (0.985, 1.03), times=2).sway(
         "brush_arm", 6, times=2
     )
-    floating.turn("waving_arm", {0: 0, 0.3: -18, 0.6: 12, 0.9: -18, 1.2: 12, 1.5: -18, 1.9: 0})
+    floating.turn("waving_arm", {0: 0, 0.3: 20, 0.6: -5, 0.9: 20, 1.2: -5, 1.5: 20, 1.9: 0})
     floating.blink("eyes", 1.1, 3.2, length=0.16)
     yield rig
 

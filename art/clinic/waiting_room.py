@@ -11,7 +11,7 @@ WALL = "#c9f1ec"
 FLOOR_TOP = 430
 BUBBLE = (100, 124)
 # From the top of the head: clear of the face below, the top bar above and the screen's right edge.
-BUBBLE_AT = (108, 38)
+BUBBLE_AT = (96, 40)
 BAR = (70, 12)
 BAR_Y = 35
 
@@ -30,9 +30,9 @@ def _wall():
         k.place(decor.bunting(), room.LEFT, -290),
         k.place(_name_board(), room.MIDDLE, -76),
         (room.pendant(x, -60, k.YELLOW) for x in (50, 590)),
-        k.place(decor.sunny_window(k.YELLOW), 150, 200, (1.3, 0.9)),
-        k.place(decor.rainbow_window(k.YELLOW), 490, 200, (1.3, 0.9)),
-        k.place(decor.clock(k.ORANGE), room.MIDDLE, 268, 0.6),
+        k.place(decor.sunny_window(k.YELLOW), 150, 220, (1.05, 0.8)),
+        k.place(decor.rainbow_window(k.YELLOW), 490, 220, (1.05, 0.8)),
+        k.place(decor.clock(k.ORANGE), room.MIDDLE, 258, 0.6),
         k.place(room.palm(k.PINK), room.MIDDLE, 456, 0.72),
         k.mirrored(k.place(room.palm(), -6, 470), room.MIDDLE),
     )

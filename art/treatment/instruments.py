@@ -108,16 +108,21 @@ def _scraper():
 
 
 def _pump():
-    tube = "M0 84V64C0 50 23 52 23 28C23 2 -17 2 -17 28"
-    drawing = k.group(
-        k.limb(tube, 10, k.SKY, 3.5),
-        k.stroke(tube, k.WHITE, 3, 0.8),
-        k.shaded(k.path("M-24 26H-10L-3 46Q-17 52 -31 46Z", k.BLUE, 3.5), depth=(4, 0)),
-        k.ellipse(-17, 46, 14, 5, k.WHITE, FINE),
-        _collar(76, 28),
-        _handle(k.BLUE, k.tear(-1, 168, 9, k.WHITE, 2.5), top=94),
+    """A funnel on a concertina hose, over a glass bulb that holds what it has sucked up."""
+    pleats = (k.box(-13, y, 26, 13, 6.5, k.SKY, FINE) for y in range(94, 44, -11))
+    water = k.path("M-40 152Q-18 140 0 150T40 148V210H-40Z", k.BLUE, 0)
+    bulb = k.path(
+        "M-13 118C-14 134 -33 138 -33 170C-33 215 33 215 33 170C33 138 14 134 13 118Z", GLASS
     )
-    return Instrument(drawing, (-17, 46), k.BLUE, grip=(0, 146))
+    drawing = k.group(
+        pleats,
+        k.shaded(k.path("M-29 16H29C26 36 12 38 10 52H-10C-12 38 -26 36 -29 16Z", k.BLUE)),
+        k.ellipse(0, 16, 30, 11, k.WHITE),
+        k.ellipse(0, 16, 20, 5, k.shade(k.BLUE, 0.5), 0),
+        _body(bulb, water, k.tear(0, 181, 10, k.WHITE, 2.5), shine="M-23 170Q-23 156 -17 148"),
+        _body(k.box(-20, 104, 40, 20, 7, k.BLUE)),
+    )
+    return Instrument(drawing, (0, 16), k.BLUE, grip=(0, 146))
 
 
 def _polisher():
@@ -293,7 +298,7 @@ def _uv_light():
         ),
         _body(k.box(-34, 44, 68, 14, 7, k.YELLOW)),
     )
-    return Instrument(drawing, (0, 22), VIOLET, grip=(0, 140))
+    return Instrument(drawing, (0, 0), VIOLET, grip=(0, 140))
 
 
 RINSE = bottle(k.MINT, k.tooth(0, 1, 36, k.SKY, 2.5) + _smile(0, -5, 0.9))

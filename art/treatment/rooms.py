@@ -14,6 +14,8 @@ _WIDTH, _HEIGHT = 720, 1500
 _DADO, _FLOOR = 800, 1180
 # The furniture is veiled in the wall's colour, to stay paler than what the player touches.
 _VEIL = 0.24
+# Out of sight on the shortest screen, where it would peep out from behind the coin counter.
+_LAMP_LIFT = 44
 
 
 def _lamp(colour):
@@ -122,7 +124,7 @@ def room(level):
     drawing = k.group(
         _walls(wall, fittings, motif),
         decor.bunting(),
-        _lamp(fittings),
+        k.place(_lamp(fittings), 0, -_LAMP_LIFT),
         furniture(),
         k.mirrored(_cabinet(fittings), _WIDTH / 2),
         k.box(0, 0, _WIDTH, _HEIGHT, 0, k.tint(wall), 0, opacity=_VEIL),

@@ -7,7 +7,7 @@ from art.baker import Picture, Sheet, Table, recipe
 from art.kit.svg import define
 from art.treatment import supplies, trays
 from art.treatment.flavours import FLAVOURS
-from art.treatment.instruments import COMPOSITE, GLUE, LENGTH, NEEDLE, RINSE, TWEEZERS
+from art.treatment.instruments import COMPOSITE, GLUE, LENGTH, NEEDLE, PUMP, RINSE, TWEEZERS
 from art.treatment.jewels import JEWELS, SIZE
 from art.treatment.magnifier import CROWN_PIECE, ROOT_PIECES
 from art.treatment.trays import HEADROOM, TRAYS
@@ -34,7 +34,7 @@ HALO = define(
 def icon(instrument):
     """An instrument, or its working end where that tells it apart, on a disc of its colour."""
     disc = k.circle(0, 0, ICON_SIZE / 2 - 3, k.tint(instrument.colour, 0.72))
-    is_shown_whole = instrument in (RINSE, NEEDLE, COMPOSITE, GLUE, TWEEZERS)
+    is_shown_whole = instrument in (RINSE, PUMP, NEEDLE, COMPOSITE, GLUE, TWEEZERS)
     middle, scale = (LENGTH / 2, 0.45) if is_shown_whole else (66, 0.7)
     leaning = k.place(instrument.drawing, 0, -middle, scale, 25, about=(0, middle))
     return k.group(disc.silhouette(), k.clip(disc, leaning), disc.in_front)

@@ -101,7 +101,7 @@ CARRIED_TOOTH_AT = (37, 138)
 # The game anchors the glue a twentieth of the way up, so only a very tall frame holds it tip up.
 GLUE = pinned(tools.GLUE, (-10, 0), (200, 3600), anchor=(0, 0.05), tilt=-42)
 # The game's glow is at the frame's left edge, 162 up.
-UV_LIGHT = Held(tools.UV_LIGHT, tilt=-38, left=31, right=170, below=162)
+UV_LIGHT = Held(tools.UV_LIGHT, tilt=-48, left=12, right=190, below=162)
 
 CLEANING = Tray(
     1,

@@ -41,9 +41,8 @@ def smile(kind="grin"):
     return k.mouth(0, 18, 72 if kind == "grin" else 40, kind, LINE)
 
 
-def _arm(d, x, y, thumb):
-    parts = (k.limb(d, 22, k.WHITE), k.circle(x, y, 21, k.WHITE), k.limb(thumb, 14, k.WHITE))
-    return k.shaded(k.union(*parts, line=LINE), depth=(3, 5))
+def _white(*parts):
+    return k.shaded(k.union(*parts, line=LINE), depth=(3, 4))
 
 
 def toothbrush():
@@ -62,12 +61,21 @@ def toothbrush():
 
 
 def brush_arm():
-    brush = k.place(toothbrush(), -182, -4, turn=-10)
-    return brush + _arm("M-112 14Q-150 34 -180 0", -182, -4, "M-178 -16l-12 -10")
+    """Three fingers curl round the handle, and the thumb lies over them."""
+    fingers = (k.box(-22, y, 32, 15, 7.5, k.WHITE, 4) for y in (9, -4, -17))
+    thumb = k.limb("M14 -14Q8 -25 -4 -25", 10, k.WHITE, 4)
+    arm = _white(k.limb("M-112 14Q-146 30 -168 2", 22, k.WHITE), k.circle(-174, -4, 21, k.WHITE))
+    return arm + k.place([toothbrush(), thumb, fingers], -184, -2, turn=-10)
 
 
 def waving_arm():
-    return _arm("M112 14Q166 12 180 -40", 183, -50, "M176 -50l-20 -8")
+    palm = (180, -46)
+    fingers = (
+        k.limb("M{} {}L{} {}".format(*palm, *k.polar(reach, angle, *palm)), 13, k.WHITE)
+        for angle, reach in ((-66, 29), (-12, 37), (20, 39), (52, 35))
+    )
+    arm = k.limb("M112 14Q166 12 178 -36", 22, k.WHITE)
+    return _white(arm, k.circle(*palm, 21, k.WHITE), *fingers)
 
 
 def whole(mood="open", mouth="grin"):

@@ -3,13 +3,14 @@
 from art import kit as k
 from art.baker import Image, Picture, Rig, Sheet, eased, recipe
 
-FIREWORK_BOX = (-120, -120, 240, 320)
+# So tall that no burst opens on the patient's eyes.
+FIREWORK_BOX = (-130, -130, 260, 420)
 RISING_FRAMES = 3
 BURSTING_FRAMES = 9
 
 
 def _rocket(step):
-    y = 140 - 58 * step
+    y = 220 - 84 * step
     sparks = (
         k.circle((-3, 3)[i % 2], y + 14 + i * 9, 5 - i * 0.8, k.RAINBOW[i], 0) for i in range(5)
     )
@@ -18,17 +19,17 @@ def _rocket(step):
 
 def _burst(step):
     age = (step + 1) / BURSTING_FRAMES
-    reach, size, sag = 102 * (1 - (1 - age) ** 2.4), min(1, 2.1 - 1.8 * age), 16 * age**2
+    reach, size, sag = 112 * (1 - (1 - age) ** 2.4), min(1, 2.1 - 1.8 * age), 16 * age**2
     parts = [k.sparkle(0, 0, 44 - 14 * step, k.tint(k.YELLOW, 0.6)) if step < 3 else None]
     for index in range(12):
         colour, angle = k.RAINBOW[index % 6], index * 30
         start, end = reach * (0.3 + 0.5 * age), reach * 0.84
-        ray = k.path(f"M0 {-start}L3.5 {-end}Q0 {-end - 6} -3.5 {-end}Z", colour, 0)
+        ray = k.path(f"M0 {-start}L5 {-end}Q0 {-end - 8} -5 {-end}Z", colour, 0)
         parts += [
             k.place(ray, 0, sag, turn=angle) if age < 0.85 else None,
             k.star(
                 *k.polar(reach, angle, 0, sag),
-                11 * size * min(1, 0.4 + 2 * age),
+                14 * size * min(1, 0.4 + 2 * age),
                 colour,
                 1.5 * size,
             ),
