@@ -77,7 +77,7 @@ void Monkey::doSomething() {
                                        {"taps within a step", 6, &Monkey::tapWithinAStep},
                                        {"swipes", 10, &Monkey::swipe},
                                        {"holds", 8, &Monkey::hold},
-                                       {"scribbles", 15, &Monkey::scribble},
+                                       {"scribbles", 15, &Monkey::scribbleAndLetGo},
                                        {"rests", 13, &Monkey::rest},
                                        {"plays properly", 10, &Monkey::playProperly}};
     constexpr int ALL_WEIGHTS = 100;
@@ -143,7 +143,10 @@ void Monkey::hold() {
 }
 
 void Monkey::scribble() {
-    const std::vector<Tool*> tools = findAll<Tool>();
+    std::vector<Tool*> tools = findAll<Tool>();
+    std::erase_if(tools, [](const Tool* tool) {
+        return !VisibleRect::getVisibleRect().contains(tool->getWorldBox().center());
+    });
     player.down(tools.empty() ? aim()
                               : dice.pick(tools)->getDefaultSprite()->getWorldBox().center());
     for (int strokes = 1 + dice.roll(6); strokes > 0; --strokes) {
@@ -152,6 +155,10 @@ void Monkey::scribble() {
         player.slide(to, 1 + dice.roll(10));
         if (region) dentist.rub(dice.roll(30));
     }
+}
+
+void Monkey::scribbleAndLetGo() {
+    scribble();
     player.up();
 }
 

@@ -15,8 +15,8 @@ public:
     /// Plays for about this much game time, or until the game has ended itself.
     void play(double seconds);
 
-    /// Drags a tool over its own regions and others, and lets go anywhere. Without a tray it drags
-    /// whatever is there.
+    /// Drags any tool over its own regions and others, and keeps the finger down. Without a tray it
+    /// drags whatever is there.
     void scribble();
 
 private:
@@ -26,6 +26,7 @@ private:
     void tapWithinAStep();
     void swipe();
     void hold();
+    void scribbleAndLetGo();
     void rest();
     void playProperly();
 

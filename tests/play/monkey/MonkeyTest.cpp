@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
-#include "engine/scene/Node.h"
+#include "engine/assets/Loader.h"
+#include "tests/support/GameTest.h"
 #include "tools/MonkeyRun.h"
+#include "tools/WayHome.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -21,6 +21,16 @@ TEST(AnyChild, ObjectsThatOutliveTheEngineAreNoticed) {
     const vx::RefPtr<vx::Node> kept = vx::Node::create();
     const auto run = [] { runMonkey({.minutes = 0.5, .screen = "level1"}); };
     EXPECT_THAT(run, ThrowsMessage<std::runtime_error>(HasSubstr("outlive the engine")));
+}
+
+using WayHome = GameTest;
+
+TEST_F(WayHome, IsNotFoundWhileALoadNeverEnds) {
+    start({.screen = "level2"});
+    vx::loader().setHeld(true);
+    EXPECT_FALSE(goHome(player));
+    vx::loader().setHeld(false);
+    EXPECT_TRUE(goHome(player));
 }
 
 }  // namespace

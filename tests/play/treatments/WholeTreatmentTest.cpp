@@ -1,11 +1,9 @@
-#include <random>
-
 #include "Classes/levels/Level3_2.h"
 #include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/core/Text.h"
-#include "engine/render/View.h"
 #include "tests/support/TreatmentTest.h"
+#include "tools/Monkey.h"
 
 using namespace vx;
 
@@ -78,21 +76,9 @@ INSTANTIATE_TEST_SUITE_P(, WholeTreatment, testing::ValuesIn(everyVisit()));
 /// A child who takes any tool at any moment and scribbles over the mouth with it.
 class ChildsPlay : public WholeTreatment {
 protected:
-    int roll(int count) { return static_cast<int>(dice() % count); }
-
     void scribble() {
-        auto tools = ToolManager::getInstance()->getTools();
-        std::erase_if(tools, [](const Tool* each) {
-            return !view().getVisibleRect().contains(each->getWorldBox().center());
-        });
-        if (tools.empty()) return player.step();
-        const Tool* chosen = tools[roll(static_cast<int>(tools.size()))];
-        player.down(chosen->getDefaultSprite()->getWorldBox().center());
-        for (int stroke = roll(5); stroke >= 0; --stroke) {
-            player.slide({100.f + roll(440), 200.f + roll(300)}, 12);
-            if (roll(3) == 0) dentist.rub(roll(100));
-        }
-        if (roll(12) == 0) {
+        monkey.scribble();
+        if (dice.oneIn(12)) {
             player.goToBackground();
             player.returnToForeground();
             dentist.waitForPatient();
@@ -101,17 +87,18 @@ protected:
     }
 
     void doSomething() {
-        const int choice = roll(12);
+        const int choice = dice.roll(12);
         if (choice < 8) return scribble();
         if (choice < 10) return dentist.takeNextStep();
-        if (choice == 10) return player.wait(roll(20) / 10.0);
+        if (choice == 10) return player.wait(dice.roll(20) / 10.0);
         press("btn_map");
-        player.wait(roll(30) / 10.0);
+        player.wait(dice.roll(30) / 10.0);
         // The second stage takes its popup along when it finishes.
         if (findVisible("btn_no")) press("btn_no");
     }
 
-    std::mt19937 dice{static_cast<unsigned>(GetParam().model)};
+    Dice dice{static_cast<unsigned>(GetParam().model)};
+    Monkey monkey{player, dice};
 };
 
 TEST_P(ChildsPlay, NeverBringsTheDoneButtonEarlyOrKeepsItAway) {
