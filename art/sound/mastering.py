@@ -18,10 +18,10 @@ class Level:
     kilobits: int
 
 
-# The ceilings of the music, a voice and two effects add up to 1, so that mix cannot clip.
-MUSIC = Level(loudness=-27.5, ceiling=0.18, kilobits=160)
-VOICE = Level(loudness=-18, ceiling=0.38, kilobits=96)
-EFFECT = Level(loudness=-24, ceiling=0.22, kilobits=128)
+# The ceilings of the music, a voice and an effect add up to 1, so that mix cannot clip.
+MUSIC = Level(loudness=-24.5, ceiling=0.25, kilobits=160)
+VOICE = Level(loudness=-15, ceiling=0.46, kilobits=96)
+EFFECT = Level(loudness=-21, ceiling=0.29, kilobits=128)
 
 ENCODER_MARGIN = 0.93
 SILENCE = 0.004

@@ -135,15 +135,22 @@ def _rabbit():
         "M0 -72C52 -72 78 -36 82 4C90 50 50 72 0 72S-90 50 -82 4C-78 -36 -52 -72 0 -72Z", fur
     )
 
-    def arm(d, x, y):
-        return k.limb(d, 26, k.MINT) + k.shaded(k.circle(x, y, 17, fur), depth=(3, 3))
+    toes = k.stroke("M-6 -21v9M6 -21v9", width=3)
+    paw = k.shaded(k.box(-20, -22, 40, 50, 20, fur), toes, depth=(3, 3))
+    pad = k.ellipse(0, 3, 9, 7, inner, 0)
+    foot = k.shaded(k.ellipse(38, 204, 36, 18, fur), k.stroke("M48 222v-13M61 218v-12", width=3))
+
+    def arm(d, hand, x, y, turn):
+        cuff = k.box(-19, 16, 38, 14, 6, k.WHITE)
+        return k.shaded(k.limb(d, 28, k.MINT)) + k.place(hand + cuff, x, y, turn=turn)
 
     return k.group(
-        k.mirrored(k.place(ear, 32, -50, turn=12)),
-        k.mirrored(k.shaded(k.ellipse(36, 196, 34, 17, fur), depth=(0, 5))),
-        arm("M44 88Q92 84 104 46", 108, 34),
-        arm("M-44 88Q-76 106 -76 134", -76, 146),
-        k.shaded(k.path("M-40 60H40Q62 110 64 176Q0 196 -64 176Q-62 110 -40 60Z", k.MINT)),
+        k.place(ear, -32, -50, turn=-12),
+        k.place(ear, 34, -48, turn=24),
+        k.mirrored(k.limb("M28 170V196", 24, fur) + foot),
+        arm("M40 90Q94 96 108 58", paw + pad, 116, 30, 16),
+        arm("M-40 84Q-70 92 -78 120", paw, -84, 148, 192),
+        k.shaded(k.path("M-40 60H40Q62 110 64 172Q0 192 -64 172Q-62 110 -40 60Z", k.MINT)),
         k.path("M-30 66L0 102L30 66Z", k.WHITE),
         k.heart(0, 140, 19, k.PINK, 3),
         k.shaded(head),
@@ -247,7 +254,7 @@ def overlay():
 def rules():
     bubble = picture(
         "bubble",
-        w.text("text_tips", "", 28, size=(470, 150), pin=w.CENTRE, at=(0, -24)),
+        w.text("text_tips", "", 31, size=(500, 150), pin=w.CENTRE, at=(0, -28)),
         w.text(None, "How to Play", 46, k.YELLOW, outline=4, pin=w.CENTRE, at=(0, 76)),
         picture("hand", pin=w.BOTTOM, at=(130, -40)),
         w.text(None, "Tap to start!", 38, k.WHITE, outline=4, pin=w.BOTTOM, at=(130, -140)),
