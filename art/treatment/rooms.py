@@ -123,7 +123,6 @@ def room(level):
     name, wall, fittings, motif, furniture = _ROOMS[level]
     drawing = k.group(
         _walls(wall, fittings, motif),
-        decor.bunting(),
         k.place(_lamp(fittings), 0, -_LAMP_LIFT),
         furniture(),
         k.mirrored(_cabinet(fittings), _WIDTH / 2),

@@ -5,6 +5,7 @@ from functools import partial
 from art import kit as k
 from art.baker import Layout, Picture, Sheet, recipe
 from art.baker import widgets as w
+from art.clinic import toys
 from art.ui import controls, mascot
 from art.ui.controls import EDGE, board, coin_counter, corner_button, counter, heading
 from art.ui.logo import arched
@@ -120,11 +121,28 @@ def _title():
 def _meadow():
     flowers = ((50, 112), (150, 132), (262, 108), (380, 134), (480, 110), (590, 130), (680, 104))
     drawing = k.group(
-        k.path("M0 40Q160 -30 360 50Q560 -10 720 30V160H0Z", k.tint(GRASS), 0),
-        k.path("M0 84Q200 44 400 82T720 70V160H0Z", GRASS, 0),
-        (_flower(x, y, (k.WHITE, k.PINK)[i % 2]) for i, (x, y) in enumerate(flowers)),
+        k.path("M0 40Q160 -30 360 50Q560 -10 720 30V430H0Z", k.tint(GRASS), 0),
+        k.path("M0 84Q200 44 400 82T720 70V430H0Z", GRASS, 0),
+        k.path("M0 330Q220 250 420 310T720 290V430H0Z", "#a3e48f", 0),
+        (
+            _flower(x, y + drop, (k.WHITE, k.PINK)[i % 2])
+            for drop in (0, 236)
+            for i, (x, y) in enumerate(flowers)
+        ),
+        k.place(toys.train(), 330, 274),
+        k.place(toys.beach_ball(), 580, 270, 0.9),
+        k.place(toys.blocks(), 120, 284, 0.8),
     )
-    return Picture(drawing, (0, 0, 720, 160))
+    return Picture(drawing, (0, 0, 720, 430))
+
+
+def _balloons():
+    places = ((-230, 10, -10), (-130, -20, -4), (150, -14, 5), (240, 16, 10))
+    colours = (k.PINK, k.YELLOW, k.PURPLE, k.ORANGE)
+    return k.group(
+        k.place(toys.balloon(colour, 50), x, y, 0.8, turn)
+        for colour, (x, y, turn) in zip(colours, places)
+    )
 
 
 def _rabbit():
@@ -208,6 +226,7 @@ def sheet():
     frames.update(
         title=_title(),
         meadow=_meadow(),
+        balloons=_balloons(),
         rabbit=_rabbit(),
         bubble=_speech_bubble(),
         hand=_tapping_hand(),
@@ -227,7 +246,9 @@ def chooser():
     ]
     yield layout(
         "minichoose",
-        picture("meadow", pin=w.BOTTOM, anchor=w.BOTTOM),
+        # Only tall screens show the balloons, and the toys on the meadow.
+        picture("meadow", pin=w.CENTRE, anchor=w.TOP, at=(0, -320)),
+        picture("balloons", pin=w.CENTRE, anchor=w.BOTTOM, at=(0, 482)),
         picture("title", pin=w.CENTRE, at=(0, 318)),
         *cards,
         corner_button("btn_back", "back", w.TOP_LEFT),

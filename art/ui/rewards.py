@@ -3,14 +3,14 @@
 from art import kit as k
 from art.baker import Image, Picture, Rig, Sheet, eased, recipe
 
-# So tall that no burst opens on the patient's eyes.
-FIREWORK_BOX = (-130, -130, 260, 420)
+# The game stands the frames on their bottom edge, so the height sets where the bursts open.
+FIREWORK_BOX = (-130, -130, 260, 386)
 RISING_FRAMES = 3
 BURSTING_FRAMES = 9
 
 
 def _rocket(step):
-    y = 220 - 84 * step
+    y = 196 - 76 * step
     sparks = (
         k.circle((-3, 3)[i % 2], y + 14 + i * 9, 5 - i * 0.8, k.RAINBOW[i], 0) for i in range(5)
     )

@@ -72,6 +72,7 @@ def _street(colour):
         k.stroke(joints, k.tint(colour, 0.3), 3),
         room.band(772, 790, k.tint(colour, 0.8), 3),
         room.band(790, room.BOTTOM + 9, colour, 3),
+        (k.box(x, 972, 84, 14, 7, k.tint(colour, 0.4), 0) for x in range(-10, room.RIGHT, 144)),
     )
 
 
