@@ -59,9 +59,9 @@ private:
 
 json measure(double seconds) {
     FrameMeter meter;
-    meter.run(seconds);
-    return {{"logicMsP99", meter.getLogicMsP99()},
-            {"frameMsP99", meter.getFrameMsP99()},
+    meter.wait(seconds);
+    return {{"logicMsP99", meter.getLogic().getP99()},
+            {"frameMsP99", meter.getFrames().getP99()},
             {"drawCallsMax", meter.getDrawCallsMax()},
             {"textureBytes", Texture::getTotalBytes()},
             {"liveObjects", Ref::getLiveCount()}};

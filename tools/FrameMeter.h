@@ -1,21 +1,28 @@
 #pragma once
 
-#include <vector>
+#include <functional>
 
-/// Times rasterised steps of the running engine.
-class FrameMeter {
+#include "tools/Player.h"
+#include "tools/Timings.h"
+
+/// A player whose every step is rasterised and timed, up to the moment when GL has drawn it.
+class FrameMeter : public Player {
 public:
-    /// Runs one step, and waits until GL has drawn it.
-    void step();
-    void run(double seconds);
+    /// One step that begins with this work, as if a button had asked for it.
+    void stepWith(const std::function<void()>& work);
 
-    /// Game logic, the draw pass and batching: a step without the time spent inside GL.
-    double getLogicMsP99() const;
-    double getFrameMsP99() const;
+    /// Game logic, the draw pass and batching: each step without GL's calls to clear and draw.
+    const Timings& getLogic() const { return logic; }
+    const Timings& getFrames() const { return frames; }
     int getDrawCallsMax() const { return drawCallsMax; }
+    std::size_t getTextureBytesMax() const { return textureBytesMax; }
+
+protected:
+    void stepEngine(vx::Engine::Rasterise) override;
 
 private:
-    std::vector<double> logicMs;
-    std::vector<double> frameMs;
+    Timings logic;
+    Timings frames;
     int drawCallsMax = 0;
+    std::size_t textureBytesMax = 0;
 };

@@ -90,3 +90,7 @@ Node* findTopPopup() {
         return dynamic_cast<const namespaceBQ::CoverLayer*>(&node) != nullptr;
     });
 }
+
+bool isSettled() {
+    return !stage().isChanging() && !findTopmost("__SplashScreen__");
+}

@@ -25,6 +25,9 @@ vx::Node* findTopmost(const std::string& name, vx::Node* within = nullptr);
 /// The dialog that lies over all others, or null.
 vx::Node* findTopPopup();
 
+/// Whether no fade is under way and no loading cover shows.
+bool isSettled();
+
 /// The running nodes that are a `T`.
 template <class T>
 std::vector<T*> findAll() {

@@ -10,25 +10,15 @@ HomeScene& ClinicTest::waitForTitle() {
 }
 
 void ClinicTest::pressPlay() {
-    player.tap(dynamic_cast<Bone&>(node("btn_play")).getDisplayNode()->getWorldBox().center());
-}
-
-Person* ClinicTest::patientFor(int level) {
-    for (Person* person : findAll<Person>()) {
-        if (person->getLevelIndex() == level) return person;
-    }
-    return nullptr;
+    require(receptionist.pressPlay(), "there is no play button");
 }
 
 Person& ClinicTest::waitUntilSeated(int level) {
-    const auto isSeated = [level] {
-        return patientFor(level) && patientFor(level)->getClickEnable();
-    };
-    require(player.waitUntil(isSeated), "nobody sat down");
-    return *patientFor(level);
+    Person* patient = receptionist.waitUntilSeated(level);
+    require(patient, "nobody sat down");
+    return *patient;
 }
 
 void ClinicTest::tapPatient(int level) {
-    constexpr Vec2 HEAD_TO_TUMMY{0, -170};
-    player.tap(waitUntilSeated(level).getWorldPosition() + HEAD_TO_TUMMY);
+    require(receptionist.tapPatient(level), "nobody sat down");
 }

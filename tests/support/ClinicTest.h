@@ -3,6 +3,7 @@
 #include "Classes/clinic/HomeScene.h"
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "tests/support/GameTest.h"
+#include "tools/Receptionist.h"
 
 /// The game, with the ways through its title screen and waiting room.
 class ClinicTest : public GameTest {
@@ -11,8 +12,10 @@ protected:
     HomeScene& waitForTitle();
     void pressPlay();
 
-    /// Who has the sofa of that treatment, or null.
-    static Person* patientFor(int level);
+    static Person* patientFor(int level) { return Receptionist::patientFor(level); }
     Person& waitUntilSeated(int level);
     void tapPatient(int level);
+
+private:
+    Receptionist receptionist{player};
 };

@@ -73,7 +73,3 @@ int GameTest::timesHeard(const std::string& file) const {
 void GameTest::require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
-
-bool GameTest::isSettled() {
-    return !stage().isChanging() && !findVisible("__SplashScreen__");
-}

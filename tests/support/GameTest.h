@@ -53,8 +53,6 @@ protected:
     Player player;
 
 private:
-    static bool isSettled();
-
     std::optional<TemporaryFolder> thinnedResources;
     vx::Subscription listening;
 

@@ -1,0 +1,189 @@
+#include "tools/bench/Benchmark.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Classes/app/Screens.h"
+#include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/minigames/GameCreators.h"
+#include "Classes/minigames/MiniGameLayer.h"
+#include "engine/core/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Stage.h"
+#include "tools/Driver.h"
+#include "tools/FrameMeter.h"
+#include "tools/SceneTree.h"
+#include "tools/Screens.h"
+#include "tools/bench/SpriteRace.h"
+#include "tools/bench/Tour.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr int LEVEL_COUNT = 4;
+constexpr int CARD_COUNT = 4;
+constexpr double BYTES_IN_MB = 1e6;
+
+using Meters = std::map<std::string, FrameMeter>;
+
+/// A figure that every screen has to keep to.
+struct Limit {
+    const char* figure;
+    double most;
+    const char* unit;
+    int decimals;
+    double (*read)(const FrameMeter&);
+
+    std::string show(const FrameMeter& meter) const {
+        return format("%.*f", decimals, read(meter));
+    }
+};
+
+constexpr Limit LIMITS[] = {
+    {"logic and batching, p99", 0.5, " ms", 2, [](auto& m) { return m.getLogic().getP99(); }},
+    {"whole frame, p99", 8, " ms", 1, [](auto& m) { return m.getFrames().getP99(); }},
+    {"longest step", 33, " ms", 1, [](auto& m) { return m.getFrames().getLongest(); }},
+    {"draw calls", 30, "", 0, [](auto& m) -> double { return m.getDrawCallsMax(); }},
+    {"textures held", 64, " MB", 1, [](auto& m) { return m.getTextureBytesMax() / BYTES_IN_MB; }}};
+
+constexpr double GAME_SECONDS = 20;
+
+void playTheRoad(Tour& tour) {
+    // The games are played over the treatment with the most pictures, which stays loaded.
+    constexpr int HEAVIEST_LEVEL = 3;
+    tour.passTitle();
+    tour.watchWaitingRoom();
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+        tour.callPatient(level);
+        tour.lookAtPopups();
+        if (level == HEAVIEST_LEVEL) {
+            tour.openChooser();
+            for (int card = 1; card <= CARD_COUNT; ++card) tour.playCard(card, GAME_SECONDS);
+            tour.closeChooser();
+        }
+        tour.treatPatient();
+    }
+}
+
+/// So that the pictures of the screen before count neither for nor against the next.
+void clearStage() {
+    stage().clear();
+    releaseUnusedPictures();
+}
+
+void playOffTheRoad(Tour& tour, Meters& meters) {
+    for (const auto& [name, play] :
+         {std::pair("map", &Tour::walkMap), std::pair("story", &Tour::watchStory)}) {
+        clearStage();
+        meters[name].stepWith([screen = name] { openScreen(screen, 1); });
+        tour.arriveAt(name);
+        (tour.*play)();
+    }
+    // These open from the chooser, as they would if it had cards for them.
+    for (const auto& [name, create] :
+         {std::pair("frogjump", &createFrogJumpLayer), std::pair("racing", &createRacingLayer),
+          std::pair("unification", &createUnificationLayer)}) {
+        clearStage();
+        openScreen("chooser", 1);
+        Player().waitUntil(isSettled);
+        meters[name].stepWith(
+            [game = create] { stage().replace(MiniGameLayer::createSceneFor(game())); });
+        tour.arriveAt(name);
+        tour.playGame(GAME_SECONDS);
+    }
+}
+
+/// Decides who sits in the next waiting room: the patients differ in their bones and pictures.
+void seatPatients(int turn) {
+    constexpr int MODEL_COUNT = 5;
+    constexpr float SECONDS_LEFT = 14;
+    for (int level = 0; level < LEVEL_COUNT; ++level)
+        WaitingRoomScene::updateLevelPerson(level, (level + turn) % MODEL_COUNT + 1, SECONDS_LEFT);
+}
+
+struct Holdings {
+    static Holdings count() { return {Ref::getLiveCount(), Texture::getTotalBytes()}; }
+
+    int objects = 0;
+    std::size_t textureBytes = 0;
+};
+
+}  // namespace
+
+void Benchmark::addFigure(const std::string& figure, const std::string& target,
+                          const std::string& measured, bool isMet) {
+    summary.add({figure, target, measured, isMet ? "yes" : "NO"});
+}
+
+void Benchmark::measureSprites() {
+    constexpr double MOST_TIMES = 1.10;
+    const Driver driver({});
+    const SpriteRace race = SpriteRace::run();
+    const double engine = race.engine.getMedian();
+    const double bare = race.bare.getMedian();
+    addFigure(format("%d moving sprites against a bare GL loop", SpriteRace::SPRITE_COUNT),
+              format("at most %.2f times", MOST_TIMES),
+              format("%.2f times (%.2f against %.2f ms)", engine / bare, engine, bare),
+              engine / bare <= MOST_TIMES);
+}
+
+void Benchmark::measureScreens() {
+    const Driver driver({});
+    Meters meters;
+    Tour tour([&](const std::string& screen) -> Player& { return meters[screen]; });
+    playTheRoad(tour);
+    playOffTheRoad(tour, meters);
+
+    for (const std::string& name : getScreenNames()) {
+        const FrameMeter& meter = meters.at(name);
+        Table::Row row{name, std::to_string(meter.getFrames().getCount()),
+                       format("%.1f", meter.getFrames().getMedian())};
+        for (const Limit& limit : LIMITS) row.push_back(limit.show(meter));
+        screens.add(row);
+    }
+    for (const Limit& limit : LIMITS) {
+        const auto& [name, meter] = *std::ranges::max_element(
+            meters, {}, [&](const auto& entry) { return limit.read(entry.second); });
+        addFigure(format("%s, on the worst screen", limit.figure),
+                  format("at most %g%s", limit.most, limit.unit),
+                  limit.show(meter) + limit.unit + " (" + name + ")",
+                  limit.read(meter) <= limit.most);
+    }
+}
+
+void Benchmark::measureGrowth() {
+    constexpr int FEW_ROUNDS = 10;
+    constexpr int MANY_ROUNDS = 100;
+    constexpr double SHORT_GAME_SECONDS = 3;
+    const Driver driver({});
+    Player player;
+    Tour tour([&](const std::string&) -> Player& { return player; });
+    tour.passTitle();
+
+    Holdings early;
+    for (int round = 1; round <= MANY_ROUNDS; ++round) {
+        // So that the same treatments, games and patients come before both counts.
+        const int turn = round % FEW_ROUNDS;
+        tour.openChooser();
+        tour.playCard(turn % CARD_COUNT + 1, SHORT_GAME_SECONDS);
+        tour.closeChooser();
+        tour.callPatient(turn % LEVEL_COUNT + 1);
+        seatPatients(turn);
+        tour.treatPatient();
+        if (round == FEW_ROUNDS) early = Holdings::count();
+    }
+    const Holdings late = Holdings::count();
+
+    const std::string when = format(" after %d rounds, against after %d", MANY_ROUNDS, FEW_ROUNDS);
+    addFigure("live objects" + when, "no growth",
+              format("%d against %d", late.objects, early.objects), late.objects <= early.objects);
+    addFigure("texture bytes" + when, "no growth",
+              format("%zu against %zu", late.textureBytes, early.textureBytes),
+              late.textureBytes <= early.textureBytes);
+}
+
+void Benchmark::print(std::ostream& out) const {
+    summary.print(out);
+    screens.print(out);
+}
