@@ -2,10 +2,13 @@
 
 import io
 import math
+import struct
 import subprocess
+import zlib
 from dataclasses import dataclass
 
 from PIL import Image
+from PIL.PngImagePlugin import putchunk
 
 from art.baker.recipes import BakeError
 from art.baker.store import cached
@@ -69,12 +72,25 @@ def used_box(image):
 
 
 def encode(image, path):
+    return _encode_jpeg(image) if path.endswith(".jpg") else _encode_png(image)
+
+
+def _encode_jpeg(image):
     data = io.BytesIO()
-    if path.endswith(".jpg"):
-        flat = Image.alpha_composite(Image.new("RGBA", image.size, "white"), image)
-        flat.convert("RGB").save(data, "JPEG", quality=93, subsampling=0)
-    else:
-        image.save(data, "PNG", compress_level=4)
+    flat = Image.alpha_composite(Image.new("RGBA", image.size, "white"), image)
+    flat.convert("RGB").save(data, "JPEG", quality=93, subsampling=0)
+    return data.getvalue()
+
+
+def _encode_png(image):
+    """Without the row filters that Pillow insists on: flat art is no larger, and loads faster."""
+    pixels, row = image.convert("RGBA").tobytes(), 4 * image.width
+    rows = b"".join(b"\0" + pixels[start : start + row] for start in range(0, len(pixels), row))
+    data = io.BytesIO()
+    data.write(b"\x89PNG\r\n\x1a\n")
+    putchunk(data, b"IHDR", struct.pack(">IIBBBBB", *image.size, 8, 6, 0, 0, 0))  # 8-bit RGBA
+    putchunk(data, b"IDAT", zlib.compress(rows))
+    putchunk(data, b"IEND")
     return data.getvalue()
 
 

@@ -54,12 +54,11 @@ def _markings(far):
 
 def _roadside(depth):
     x, y = VANISHING_POINT
-    plants = k.group(
+    return k.group(
         scenery.bush(x + depth * 1.75, y + depth * 0.95, depth * 0.17, "#b4e7ac"),
         scenery.tree(x + depth * 1.1, y + depth, depth * 0.62, "#8fd9a0"),
         scenery.flower(x + depth * 1.08, y + depth * 1.22, depth * 0.035),
     )
-    return k.mirrored(plants, x)
 
 
 def _house(x, width, height, colour):
@@ -118,10 +117,11 @@ def road():
     rows = [rig.bone(f"markings{i}", VANISHING_POINT, _markings(d)) for i, d in enumerate(depths)]
     rig.bone("distance", (0, 0), _distance())
     trees = [
-        rig.bone(f"trees{i}", VANISHING_POINT, _roadside(depth))
+        rig.bone(f"trees{i}_{side}", VANISHING_POINT, _roadside(depth), scale=(flip, 1))
         for i, depth in enumerate(depths[1 : TREE_ROWS + 1])
+        for side, flip in (("left", -1), ("right", 1))
     ]
-    drive = rig.movement("car_bg_all", 0.75, loop=True).fade(trees[0], [0, 1, 1])
+    drive = rig.movement("car_bg_all", 0.75, loop=True).fade(trees[:2], [0, 1, 1])
     drive.scale(rows + trees, [GROWTH ** (step / 6) for step in range(7)], "linear")
     yield rig
 
