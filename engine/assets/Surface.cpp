@@ -9,17 +9,17 @@ Surface ownSurface(SDL_Surface* surface) {
 }
 
 std::optional<Image> toImage(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // Only a surface's own conversion knows of its palette and its transparent colour.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface = ownSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
     Image image{surface->w, surface->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int row = 0; row < image.height; ++row) {
-        const auto* first = reinterpret_cast<const Color*>(bytes + row * surface->pitch);
-        image.pixels.insert(image.pixels.end(), first, first + image.width);
-    }
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          image.width * sizeof(Color)) != 0)
+        return std::nullopt;
     return image;
 }
 

@@ -58,7 +58,9 @@ Engine& Engine::get() {
 }
 
 bool Engine::launch() {
-    return Application::get() && Application::get()->onLaunch();
+    if (!Application::get() || !Application::get()->onLaunch()) return false;
+    renderer().warmUp();
+    return true;
 }
 
 void Engine::enterBackground() {

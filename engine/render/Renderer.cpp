@@ -74,6 +74,30 @@ private:
 
 }  // namespace
 
+void Renderer::warmUp() {
+    const Rect dot{{}, {1, 1}};
+    const auto drawBothWays = [&](const Texture* texture) {
+        for (const float alpha : {1.0f, 0.5f}) {
+            submit(texture, {}, {.place = dot}, {.alpha = alpha});
+            flush();
+        }
+    };
+    beginFrame(true);
+    if (!rasterising) return;
+    drawBothWays(nullptr);
+    // Whether a side is a power of two makes a difference too.
+    for (const auto& [width, height] : {std::pair(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
+        const RefPtr<Texture> texture =
+            new Texture(Image{width, height, std::vector<Color>(width * height)});
+        drawBothWays(texture);
+        if (width != 3 || height != 3) continue;
+        texture->setAliased();
+        drawBothWays(texture);
+    }
+    endFrame();
+    finish();
+}
+
 void Renderer::beginFrame(bool rasterise) {
     if (rasterise && view().isOpen())
         beginPass(view().getViewport(), view().getWindowSize(), BLACK);

@@ -22,6 +22,10 @@ struct StencilRule {
 /// Batches the quads of a draw pass by texture and blend mode, and hands them to GL.
 class Renderer {
 public:
+    /// Draws once in each way that quads are drawn in. A driver may compile its shaders anew for
+    /// each, which is better waited for at the start than in the middle of play.
+    void warmUp();
+
     /// Without `rasterise` the pass runs and nothing reaches GL.
     void beginFrame(bool rasterise);
     void endFrame();
