@@ -6,6 +6,7 @@
 #include "host/CommandLine.h"
 #include "host/DesktopServices.h"
 #include "host/Folders.h"
+#include "host/Heap.h"
 #include "host/WindowLoop.h"
 
 namespace {
@@ -48,6 +49,7 @@ int play(std::span<char*> arguments) {
     const vx::Engine::Config config{findResourceFolder(),
                                     saveFolder.empty() ? findSaveFolder() : saveFolder};
     requireDisplay();
+    reserveHeap();
     vexal_app_init(nullptr);
     window.format = vx::Application::get()->getSurfaceFormat();
     if (!vx::view().open(window)) return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "host/CommandLine.h"
+#include "host/Heap.h"
 #include "tools/bench/Benchmark.h"
 
 namespace {
@@ -21,6 +22,7 @@ int bench(std::span<char*> arguments) {
     vx::setLogSink([](const std::string& text) {
         if (text.starts_with("missing asset:")) std::cerr << text << '\n';
     });
+    reserveHeap();
     Benchmark benchmark;
     // The screens come first, so that their longest steps are those of a game that has just begun.
     if (all || screens) benchmark.measureScreens();
