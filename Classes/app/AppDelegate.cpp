@@ -37,6 +37,7 @@ bool AppDelegate::onLaunch() {
     logo->setDisplayTime(LOGO_SECONDS);
     logo->completionCallback = [this] { enterHomeScene(); };
     stage().replace(Scene::createWith(logo), LOGO_FADE_SECONDS);
+    HomeScene::preload();
     return true;
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* RIG_FILES[] = {"HomeScene/Animation_logo/Animation_logo.ExportJson",
                                      "HomeScene/BtnPlayAnimation/BtnPlayAnimation.ExportJson"};
+constexpr const char* BACKGROUND = "HomeScene/bg_home.jpg";
 constexpr const char* APPEAR = "Animation2_appear";
 constexpr const char* DISAPPEAR = "Animation2_disappear";
 constexpr int ABOVE_PLAY_BUTTON_Z = 50;
@@ -47,6 +48,12 @@ HomeScene::~HomeScene() {
     for (const char* file : RIG_FILES) rigs().remove(file);
 }
 
+void HomeScene::preload() {
+    for (const char* file : RIG_FILES) rigs().loadAsync(file, nullptr, {});
+    for (const char* picture : {BACKGROUND, "UI/Vexal_Ui0.png"})
+        textures().loadAsync(picture, nullptr, [](Texture*) {});
+}
+
 bool HomeScene::init() {
     for (const char* file : RIG_FILES) rigs().load(file);
     textures().load(LOADING_PICTURE);
@@ -65,7 +72,7 @@ bool HomeScene::initAsync(ADS_TYPE ads) {
 bool HomeScene::commonInit() {
     constexpr float SPOKEN_NAME_DELAY = 1.0f;
     if (!initWithFile("UI/home.ExportJson")) return false;
-    setBackground("HomeScene/bg_home.jpg");
+    setBackground(BACKGROUND);
     if (!addPlayButton() || !addLogo()) return false;
     rootWidget->setEnabled(false);
     initDefaultData();

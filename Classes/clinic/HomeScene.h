@@ -18,6 +18,9 @@ public:
     static vx::Scene* createScene(ADS_TYPE ads) { return vx::Scene::createWith(create(ads)); }
     static HomeScene* create(ADS_TYPE ads);
 
+    /// Begins to load in the background what `create` would otherwise have to wait for.
+    static void preload();
+
     bool init() override;
     using BQWidgetLayer::initAsync;
     bool initAsync(ADS_TYPE ads);

@@ -67,6 +67,14 @@ std::string sofaName(int level) {
     return format("chair%d", level + 1);
 }
 
+std::string rigName(int model) {
+    return format("model_%d", model);
+}
+
+std::string rigPath(int model, const char* extension) {
+    return "WaitingRoomScene/" + rigName(model) + "/" + rigName(model) + extension;
+}
+
 float tipFor(float secondsLeft) {
     if (secondsLeft >= 10) return 0.1f;
     return secondsLeft >= 5 ? 0.05f : 0;
@@ -131,6 +139,9 @@ bool WaitingRoomScene::loadBehind(SplashScreen* cover) {
     cover->coverUntilLoaded(*this, [this] { init(); });
     cover->loadImageAsync(SHEET_PICTURE, SHEET, TextureResType::SpriteSheet);
     cover->loadImageAsync(BACKGROUND, "", TextureResType::Texture);
+    // Four patients come in one step, which has no time to decode their pictures as well.
+    for (int model = 1; model <= MODEL_COUNT; ++model)
+        cover->loadImageAsync(rigPath(model, ".png"), "", TextureResType::Texture);
     return true;
 }
 
@@ -185,9 +196,7 @@ Person* WaitingRoomScene::createPerson(int level, int model, float leftTime) {
     if (!sofa || model < 1 || model > MODEL_COUNT || leftTime < 0) return nullptr;
     updateModelOrder(model);
 
-    const std::string rig = format("model_%d", model);
-    Person* person =
-        Person::create(format("WaitingRoomScene/%s/%s.ExportJson", rig.c_str(), rig.c_str()), rig);
+    Person* person = Person::create(rigPath(model, ".ExportJson"), rigName(model));
     if (!person) return nullptr;
     addToContentLayer(person, SOFAS[level].patientZ);
     person->setLevelIndex(level);

@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"
@@ -172,6 +173,8 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     for (int index = 0; index < std::ssize(CARDS); ++index) {
         if (sender->getName() != CARDS[index].button) continue;
         EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
+        // Or the background of every game played would stay for as long as the player does.
+        textures().removeUnused();
         // The stage ignores a game that could not be built, so the chooser then stays.
         stage().replace(MiniGameLayer::createScene(index));
     }
