@@ -137,6 +137,9 @@ class Rig(Packed):
             if described and key.ease != "linear":
                 described[-1]["ease"] = key.ease
             described.append({"time": time, "value": self._value(bone, quantity, key.value)})
+        # A key for the opacity or the display also undoes what the game has set, so those all stay.
+        if quantity not in ("opacity", "display"):
+            described = _without_idle_keys(described)
         return {"bone": bone.name, "property": quantity, "keys": described}
 
     def _value(self, bone, quantity, value):
@@ -160,3 +163,12 @@ class Rig(Packed):
         if isinstance(display, int) and 0 <= display < len(bone.displays):
             return display
         raise BakeError(f"{self.path}: the bone {bone.name} has no display {display}")
+
+
+def _without_idle_keys(keys):
+    """Leaves out those in the middle of a hold, which only make the file slower to read."""
+    return keys[:1] + [
+        key
+        for before, key, after in zip(keys, keys[1:], keys[2:] + keys[-1:])
+        if not before["value"] == key["value"] == after["value"]
+    ]
