@@ -24,6 +24,8 @@ namespace {
 
 /// Long enough for what comes in to have come to rest.
 constexpr double LOOK_SECONDS = 2.5;
+/// How long a child takes to pick a game, or the first tool.
+constexpr double CHOOSING_SECONDS = 6;
 
 }  // namespace
 
@@ -89,6 +91,7 @@ void Tour::lookAtPopups() {
 }
 
 void Tour::treatPatient() {
+    player->wait(CHOOSING_SECONDS);
     require(Dentist(*player).treatPatient(), "the treatment was not finished");
     press("btn_done");
     await("the fade", [] { return stage().isChanging(); });
@@ -101,7 +104,7 @@ void Tour::openChooser() {
     arriveAt("chooser");
     press("coin_add");
     awaitScreen<MiniGamesScene>();
-    player->wait(LOOK_SECONDS);
+    player->wait(CHOOSING_SECONDS);
 }
 
 void Tour::playCard(int card, double seconds) {
@@ -115,7 +118,7 @@ void Tour::playCard(int card, double seconds) {
     arriveAt("chooser");
     press("btn_ok");
     awaitScreen<MiniGamesScene>();
-    player->wait(LOOK_SECONDS);
+    player->wait(CHOOSING_SECONDS);
 }
 
 void Tour::closeChooser() {
