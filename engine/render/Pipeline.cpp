@@ -33,7 +33,10 @@ const char* const FRAGMENT_SHADER = R"(
     varying vec2 pixelSource;
     varying vec4 pixelTint;
     void main() {
-        vec4 color = texture2D(picture, pixelSource) * pixelTint;
+        vec4 color = texture2D(picture, pixelSource);
+        #ifdef TINT
+        color *= pixelTint;
+        #endif
         #ifdef THRESHOLD
         if (color.a <= threshold) discard;
         #endif
@@ -84,7 +87,9 @@ void bindQuadIndices() {
 }  // namespace
 
 Pipeline::Pipeline()
-    : plainProgram(buildProgram("")), thresholdProgram(buildProgram("#define THRESHOLD\n")) {
+    : plainProgram(buildProgram("")),
+      tintProgram(buildProgram("#define TINT\n")),
+      thresholdProgram(buildProgram("#define TINT\n#define THRESHOLD\n")) {
     bindQuadIndices();
     for (const Attribute attribute : {POSITION, SOURCE, TINT}) glEnableVertexAttribArray(attribute);
     // Over an opaque pixel this leaves an opaque one, so the window never turns see-through.
@@ -98,17 +103,21 @@ Pipeline::Pipeline()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &WHITE);
 }
 
-void Pipeline::use(Size points, std::optional<float> alphaThreshold) const {
-    const GLuint program = alphaThreshold ? thresholdProgram : plainProgram;
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "scale"), 2 / points.width, 2 / points.height);
-    if (alphaThreshold) glUniform1f(glGetUniformLocation(program, "threshold"), *alphaThreshold);
+void Pipeline::use(Size points, std::optional<float> alphaThreshold) {
+    for (const GLuint program : {plainProgram, tintProgram, thresholdProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "scale"), 2 / points.width, 2 / points.height);
+    }
+    glUniform1f(glGetUniformLocation(thresholdProgram, "threshold"), alphaThreshold.value_or(0));
+    hasThreshold = alphaThreshold.has_value();
 }
 
-void Pipeline::draw(std::span<const Vertex> corners, const Texture* texture, bool blended) const {
+void Pipeline::draw(std::span<const Vertex> corners, const Texture* texture, Mode mode) const {
     if (!texture) glBindTexture(GL_TEXTURE_2D, whiteTexture);
     if (texture && !texture->bind()) return;
-    (blended ? glEnable : glDisable)(GL_BLEND);
+    const GLuint program = mode == Mode::Tinted ? tintProgram : plainProgram;
+    glUseProgram(hasThreshold ? thresholdProgram : program);
+    (mode == Mode::Opaque ? glDisable : glEnable)(GL_BLEND);
 
     // Straight from memory: a buffer object would only be one more copy of what changes each frame.
     const Vertex& first = corners.front();

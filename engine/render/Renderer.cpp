@@ -11,6 +11,7 @@ namespace vx {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Mode = Pipeline::Mode;
 
 constexpr int STENCIL_BITS = 8;
 
@@ -75,25 +76,24 @@ private:
 }  // namespace
 
 void Renderer::warmUp() {
-    const Rect dot{{}, {1, 1}};
-    const auto drawBothWays = [&](const Texture* texture) {
-        for (const float alpha : {1.0f, 0.5f}) {
-            submit(texture, {}, {.place = dot}, {.alpha = alpha});
+    const auto drawInEachMode = [this](const Texture* texture) {
+        for (const Mode mode : {Mode::Opaque, Mode::Blended, Mode::Tinted}) {
+            submit(texture, {}, {.place = {{}, {1, 1}}}, {});
+            batch.mode = mode;
             flush();
         }
     };
     beginFrame(true);
     if (!rasterising) return;
-    drawBothWays(nullptr);
+    drawInEachMode(nullptr);
     // Whether a side is a power of two makes a difference too.
+    RefPtr<Texture> texture;
     for (const auto& [width, height] : {std::pair(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
-        const RefPtr<Texture> texture =
-            new Texture(Image{width, height, std::vector<Color>(width * height)});
-        drawBothWays(texture);
-        if (width != 3 || height != 3) continue;
-        texture->setAliased();
-        drawBothWays(texture);
+        texture = new Texture(Image{width, height, std::vector<Color>(width * height)});
+        drawInEachMode(texture);
     }
+    texture->setAliased();
+    drawInEachMode(texture);
     endFrame();
     finish();
 }
@@ -174,7 +174,8 @@ void Renderer::submit(const Texture* texture, const Affine& toWorld, const Quad&
     if (tint.a < 255) tint = tint.premultiplied();
     // Light that covers nothing is added by the ordinary blend, and so needs no batch of its own.
     if (paint.additive) tint.a = 0;
-    batch.blended |= tint.a < 255 || (texture && !texture->isOpaque());
+    if (tint != WHITE) batch.mode = Mode::Tinted;
+    if (batch.mode == Mode::Opaque && texture && !texture->isOpaque()) batch.mode = Mode::Blended;
 
     const Rect& source = quad.source;
     Pipeline::Vertex* const corners = &batch.corners[batch.cornerCount];
@@ -188,10 +189,10 @@ void Renderer::submit(const Texture* texture, const Affine& toWorld, const Quad&
 void Renderer::flush() {
     if (batch.cornerCount == 0) return;
     const Clock::time_point start = Clock::now();
-    pipeline->draw({batch.corners.data(), batch.cornerCount}, batch.texture, batch.blended);
+    pipeline->draw({batch.corners.data(), batch.cornerCount}, batch.texture, batch.mode);
     timeInGl += Clock::now() - start;
     batch.cornerCount = 0;
-    batch.blended = false;
+    batch.mode = Mode::Opaque;
     ++drawCalls;
 }
 

@@ -67,8 +67,8 @@ public:
 private:
     /// The quads that wait for one draw call.
     struct Batch {
-        RefPtr<const Texture> texture;  ///< Null for plain colour.
-        bool blended = false;
+        RefPtr<const Texture> texture;                 ///< Null for plain colour.
+        Pipeline::Mode mode = Pipeline::Mode::Opaque;  ///< The quickest that suits them all.
         std::size_t cornerCount = 0;
         std::vector<Pipeline::Vertex> corners{4 * Pipeline::MOST_QUADS};
     };
