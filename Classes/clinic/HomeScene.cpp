@@ -154,7 +154,7 @@ void HomeScene::onPlayButtonMovementEnd(const std::string& movement) {
 
 bool HomeScene::onPlayButtonTouch(const Touch& touch) {
     const Node* face = playButton->getDisplayNode("btn_play");
-    if (busy || !face || !face->containsWorldPoint(touch.getLocation())) return false;
+    if (isBusy() || !face || !face->containsWorldPoint(touch.getLocation())) return false;
     const Vec2 middle = contentLayer->toLocal(face->getWorldBox().center());
     playSound("Sounds/StartPage/play.mp3");
     playButton->play(DISAPPEAR, Armature::Loop::Once);
@@ -163,13 +163,13 @@ bool HomeScene::onPlayButtonTouch(const Touch& touch) {
         sparkle->setPosition(middle);
         addToContentLayer(sparkle, ABOVE_PLAY_BUTTON_Z);
     }
-    busy = true;
+    playPressed = true;
     return true;
 }
 
 void HomeScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     constexpr float BUSY_SECONDS = 0.5f;
-    if (event != TouchEvent::Ended || busy) return;
+    if (event != TouchEvent::Ended || isBusy()) return;
     busy = true;
     runAction(act::after(BUSY_SECONDS, [this] { busy = false; }));
 
@@ -187,7 +187,7 @@ void HomeScene::uiButtonCallback(Widget* sender, TouchEvent event) {
 
 bool HomeScene::onAndroidBackKey() {
     // The play button's appearing clears `busy`, also behind the open question.
-    if (busy || exitQuestion) return true;
+    if (isBusy() || exitQuestion) return true;
     exitQuestion = BQPopups::create(BQPopups::YES_NO_LAYOUT, [this](Widget* answer) {
         playButtonSound();
         busy = false;

@@ -34,6 +34,7 @@ protected:
     ~HomeScene() override;
 
 private:
+    bool isBusy() const { return busy || playPressed; }
     bool commonInit();
     bool addPlayButton();
     bool addLogo();
@@ -49,4 +50,7 @@ private:
     vx::WeakPtr<namespaceBQ::BQPopups> exitQuestion;
     /// A tap is being answered, or the exit confirmation is open.
     bool busy = true;
+    /// Apart from `busy`, which an earlier button's pause may yet clear: the waiting room would
+    /// then replace the mini-games, and leave this screen under it for good.
+    bool playPressed = false;
 };

@@ -85,3 +85,17 @@ TEST_F(TitleScreen, StaysAliveWhenTheExitQuestionCannotBeLoaded) {
     pressPlay();
     waitFor<WaitingRoomScene>();
 }
+
+TEST_F(TitleScreen, NoButtonAnswersOncePlayHasBeenPressed) {
+    start({.screen = "home", .withHost = false});
+    // This button's pause begins while the play button is still growing, and ends after its press.
+    player.wait(1.6);
+    press("btn_privacy");
+    player.wait(0.3);
+    pressPlay();
+    ASSERT_TRUE(heard("Sounds/StartPage/play.mp3"));
+    player.wait(0.25);
+    press("btn_mini");
+    EXPECT_FALSE(stage().isChanging());
+    waitFor<WaitingRoomScene>();
+}
