@@ -8,8 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "host/CommandLine.h"
 #include "host/Folders.h"
-#include "tools/Player.h"
 #include "tools/Screens.h"
+#include "tools/players/Player.h"
 
 using namespace vx;
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "tools/Player.h"
 #include "tools/Timings.h"
+#include "tools/players/Player.h"
 
 /// A player whose every step is rasterised and timed, up to the moment when GL has drawn it.
 class FrameMeter : public Player {

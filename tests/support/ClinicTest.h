@@ -3,7 +3,7 @@
 #include "Classes/clinic/HomeScene.h"
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "tests/support/GameTest.h"
-#include "tools/Receptionist.h"
+#include "tools/players/Receptionist.h"
 
 /// The game, with the ways through its title screen and waiting room.
 class ClinicTest : public GameTest {

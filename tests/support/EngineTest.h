@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
-#include "tools/Player.h"
 #include "tools/TemporaryFolder.h"
+#include "tools/players/Player.h"
 
 namespace vx {
 std::ostream& operator<<(std::ostream& out, Vec2 point);

@@ -5,7 +5,7 @@
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/levels/PatientLevel.h"
 #include "tests/support/GameTest.h"
-#include "tools/Dentist.h"
+#include "tools/players/Dentist.h"
 
 /// The game in one of its treatments, with a dentist to play it.
 class TreatmentTest : public GameTest {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/GameTest.h"
-#include "tools/DriveCommands.h"
+#include "tools/drive/DriveCommands.h"
 
 using nlohmann::json;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
-#include "tools/Fuzzer.h"
+#include "tools/fuzz/Fuzzer.h"
 
 void PrintTo(const FuzzedReader& reader, std::ostream* out) {
     *out << reader.name;

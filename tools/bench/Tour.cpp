@@ -13,10 +13,10 @@
 #include "Classes/minigames/SuperMan.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Stage.h"
-#include "tools/Dentist.h"
-#include "tools/Gamer.h"
-#include "tools/Receptionist.h"
 #include "tools/SceneTree.h"
+#include "tools/players/Dentist.h"
+#include "tools/players/Gamer.h"
+#include "tools/players/Receptionist.h"
 
 using namespace vx;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 /// Plays the running game by touch, from screen to screen. Everything here throws when the game
 /// does not go along.

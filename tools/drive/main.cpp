@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "host/CommandLine.h"
-#include "tools/DriveCommands.h"
 #include "tools/Screens.h"
+#include "tools/drive/DriveCommands.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "host/CommandLine.h"
-#include "tools/Fuzzer.h"
+#include "tools/fuzz/Fuzzer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "host/CommandLine.h"
-#include "tools/MonkeyRun.h"
 #include "tools/Screens.h"
+#include "tools/monkey/MonkeyRun.h"
 
 namespace {
 

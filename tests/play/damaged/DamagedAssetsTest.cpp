@@ -5,9 +5,9 @@
 #include "engine/ui/Widget.h"
 #include "host/Folders.h"
 #include "tests/support/GameTest.h"
-#include "tools/AssetKinds.h"
-#include "tools/Gamer.h"
 #include "tools/Screens.h"
+#include "tools/fuzz/AssetKinds.h"
+#include "tools/players/Gamer.h"
 
 using namespace vx;
 

@@ -1,7 +1,7 @@
 #include "Classes/app/Screens.h"
 #include "Classes/clinic/HomeScene.h"
 #include "tests/support/GameTest.h"
-#include "tools/Gamer.h"
+#include "tools/players/Gamer.h"
 
 using WaysOut = GameTest;
 

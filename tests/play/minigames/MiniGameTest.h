@@ -6,7 +6,7 @@
 #include "Classes/minigames/MiniGameLayer.h"
 #include "Classes/minigames/MiniPauseLayer.h"
 #include "tests/support/GameTest.h"
-#include "tools/Gamer.h"
+#include "tools/players/Gamer.h"
 
 class MiniGameTest : public GameTest {
 protected:

@@ -1,7 +1,7 @@
 #include "engine/assets/Loader.h"
 #include "tests/support/GameTest.h"
-#include "tools/MonkeyRun.h"
-#include "tools/WayHome.h"
+#include "tools/monkey/MonkeyRun.h"
+#include "tools/monkey/WayHome.h"
 
 using testing::Contains;
 using testing::HasSubstr;

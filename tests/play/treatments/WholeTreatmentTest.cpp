@@ -3,7 +3,7 @@
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/core/Text.h"
 #include "tests/support/TreatmentTest.h"
-#include "tools/Monkey.h"
+#include "tools/monkey/Monkey.h"
 
 using namespace vx;
 

@@ -1,4 +1,4 @@
-#include "tools/FuzzedReaders.h"
+#include "tools/fuzz/FuzzedReaders.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,9 +26,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Layout.h"
-#include "tools/AssetKinds.h"
-#include "tools/Player.h"
 #include "tools/SceneTree.h"
+#include "tools/fuzz/AssetKinds.h"
+#include "tools/players/Player.h"
 
 using namespace vx;
 using namespace namespaceBQ;

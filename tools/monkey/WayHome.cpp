@@ -1,4 +1,4 @@
-#include "tools/WayHome.h"
+#include "tools/monkey/WayHome.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 /// Does what a parent would do with a game that a child has left anywhere: answers the popups and
 /// presses the buttons that lead out, by touches alone. False when the title screen has not come

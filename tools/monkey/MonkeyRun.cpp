@@ -1,4 +1,4 @@
-#include "tools/MonkeyRun.h"
+#include "tools/monkey/MonkeyRun.h"
 
 #include <cstdio>
 #include <mutex>
@@ -14,11 +14,11 @@
 #include "engine/render/View.h"
 #include "engine/scene/Stage.h"
 #include "tools/Driver.h"
-#include "tools/Monkey.h"
-#include "tools/Phone.h"
 #include "tools/SceneTree.h"
 #include "tools/Screens.h"
-#include "tools/WayHome.h"
+#include "tools/monkey/Monkey.h"
+#include "tools/monkey/Phone.h"
+#include "tools/monkey/WayHome.h"
 
 using namespace vx;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/Driver.h"
-#include "tools/FuzzedReaders.h"
+#include "tools/fuzz/FuzzedReaders.h"
 
 /// Feeds damaged files to one reader, in a running engine. A fault is a crash, a sanitizer's
 /// report, an exception or a hang.

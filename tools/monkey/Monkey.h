@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "tools/Dentist.h"
 #include "tools/Dice.h"
-#include "tools/Gamer.h"
+#include "tools/players/Dentist.h"
+#include "tools/players/Gamer.h"
 
 /// A small child's finger. It mostly goes for what can be touched, at any moment and in any order,
 /// and now and then plays properly for a while, which takes it deep into the game.

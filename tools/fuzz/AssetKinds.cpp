@@ -1,4 +1,4 @@
-#include "tools/AssetKinds.h"
+#include "tools/fuzz/AssetKinds.h"
 
 #include <algorithm>
 #include <map>

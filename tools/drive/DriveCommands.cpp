@@ -1,4 +1,4 @@
-#include "tools/DriveCommands.h"
+#include "tools/drive/DriveCommands.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -6,8 +6,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
 #include "tools/FrameMeter.h"
-#include "tools/Player.h"
 #include "tools/SceneTree.h"
+#include "tools/players/Player.h"
 
 using namespace vx;
 using nlohmann::json;

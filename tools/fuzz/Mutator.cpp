@@ -1,4 +1,4 @@
-#include "tools/Mutator.h"
+#include "tools/fuzz/Mutator.h"
 
 #include <tinyxml2.h>
 

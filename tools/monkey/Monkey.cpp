@@ -1,4 +1,4 @@
-#include "tools/Monkey.h"
+#include "tools/monkey/Monkey.h"
 
 #include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/Person.h"

@@ -1,10 +1,10 @@
-#include "tools/Fuzzer.h"
+#include "tools/fuzz/Fuzzer.h"
 
 #include <fstream>
 
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 using namespace vx;
 

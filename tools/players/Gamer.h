@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 class MiniGameLayer;
 

@@ -1,4 +1,4 @@
-#include "tools/Dentist.h"
+#include "tools/players/Dentist.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/Phone.h"
+#include "tools/monkey/Phone.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/clinic/Person.h"
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 /// Takes a `Player` through the title screen and the waiting room. Levels count from 0.
 class Receptionist {

@@ -1,4 +1,4 @@
-#include "tools/Gamer.h"
+#include "tools/players/Gamer.h"
 
 #include <algorithm>
 #include <array>

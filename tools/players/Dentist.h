@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/treatment/BQTool.h"
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 /// Plays a treatment through a `Player`. It reads the scene to aim, and acts by touches alone. Each
 /// step waits until it is possible, and is false when it never becomes so.

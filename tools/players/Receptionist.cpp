@@ -1,4 +1,4 @@
-#include "tools/Receptionist.h"
+#include "tools/players/Receptionist.h"
 
 #include "tools/SceneTree.h"
 

@@ -1,4 +1,4 @@
-#include "tools/Player.h"
+#include "tools/players/Player.h"
 
 #include "engine/assets/Loader.h"
 #include "engine/input/Input.h"

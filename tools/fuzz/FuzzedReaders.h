@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Mutator.h"
+#include "tools/fuzz/Mutator.h"
 
 /// One of the game's file readers, and what the fuzzer needs to try it.
 struct FuzzedReader {
