@@ -158,7 +158,9 @@ class LayoutPainter:
         if "frame" not in widget:
             return None
         image = self.frames[widget["checkedFrame" if widget.get("checked") else "frame"]]
-        if size is not None:
+        if size is not None and not widget.get("stretch", True):
+            image = _centred(image, _whole(size))
+        elif size is not None:
             image = _stretch(image, _whole(size), widget.get("slice", (0, 0, 0, 0)))
         shown = (0, 0, image.width * widget.get("percent", 100) // 100, image.height)
         return image.crop(shown).crop((0, 0, *image.size))
@@ -204,6 +206,12 @@ def _wrap(words, font, width):
             else:
                 lines.append(word)
     return lines
+
+
+def _centred(image, size):
+    result = Image.new("RGBA", size)
+    result.paste(image, ((size[0] - image.width) // 2, (size[1] - image.height) // 2))
+    return result
 
 
 def _stretch(image, size, borders):

@@ -27,8 +27,8 @@ _COMMON = {
 }
 _FIELDS = {
     "panel": set(),
-    "image": {"frame", "slice"},
-    "button": {"frame", "slice"},
+    "image": {"frame", "slice", "stretch"},
+    "button": {"frame", "slice", "stretch"},
     "checkBox": {"frame", "checked_frame", "checked"},
     "text": {"text", "font", "font_size", "color", "align", "outline", "outline_color"},
     "bitmapText": {"text", "font"},

@@ -22,13 +22,18 @@ void ImageView::setBorders(const Borders& value) {
     fitPicture();
 }
 
+void ImageView::setStretched(bool value) {
+    stretched = value;
+    fitPicture();
+}
+
 void ImageView::setContentSize(Size size) {
     Widget::setContentSize(size);
     fitPicture();
 }
 
 void ImageView::fitPicture() {
-    picture->setContentSize(getContentSize());
+    picture->setContentSize(stretched || !getFrame() ? getContentSize() : getFrame()->getSize());
     if (!borders || !getFrame()) return;
     const Size whole = getFrame()->getSize();
     picture->setMiddle({{borders->left, borders->top},

@@ -7,7 +7,8 @@
 
 namespace vx {
 
-/// A widget that shows a frame. It has the frame's size unless its layout gave it one.
+/// A widget that shows a frame. It has the frame's size unless its layout gave it one, and then the
+/// picture is stretched to that size unless it is told to keep its own.
 class ImageView : public Widget {
 public:
     /// The margins of a picture that keep their size when it is stretched.
@@ -25,6 +26,9 @@ public:
     bool setFrame(SpriteFrame* frame);
     SpriteFrame* getFrame() const { return picture->getFrame(); }
     void setBorders(const Borders& value);
+    /// False keeps the picture at its frame's size in the middle of the widget, so that a widget
+    /// larger than its picture takes touches beside it.
+    void setStretched(bool value);
     void setContentSize(Size size) override;
 
 protected:
@@ -36,6 +40,7 @@ private:
 
     RefPtr<NineSliceSprite> picture = make<NineSliceSprite>();
     std::optional<Borders> borders;
+    bool stretched = true;
 };
 
 }  // namespace vx

@@ -45,6 +45,7 @@ T* makePicture(const Field& description) {
             slice.fail("does not fit the frame");
         widget->setBorders({borders[0], borders[1], borders[2], borders[3]});
     }
+    widget->setStretched(description["stretch"].boolean(true));
     return widget;
 }
 

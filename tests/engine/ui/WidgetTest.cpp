@@ -114,6 +114,28 @@ TEST_F(Widgets, ASizeFollowsThePictureOrTextUnlessItWasGiven) {
     EXPECT_EQ(pixelAt({455, 595}), BLACK);
 }
 
+TEST_F(Widgets, AnUnstretchedButtonKeepsItsPictureButTakesTapsAcrossItsSize) {
+    // 200 x 120 around (300, 300), with the 40 x 20 picture scaled to 80 x 40 in its middle.
+    show(R"({"type": "button", "name": "slot", "frame": "small", "size": [100, 60],
+             "stretch": false, "scale": [2, 2], "position": [300, 300]})");
+    auto* slot = watch<Button>("slot");
+    EXPECT_EQ(pixelAt({300, 300}), GREEN);
+    EXPECT_EQ(pixelAt({345, 300}), BLACK);
+    EXPECT_EQ(pixelAt({300, 325}), BLACK);
+
+    for (const Vec2 edge : {Vec2{204, 300}, Vec2{396, 300}, Vec2{300, 244}, Vec2{394, 356}}) {
+        player.tap(edge);
+        EXPECT_THAT(takeEvents(), ElementsAre(Began, Ended)) << edge.x << ", " << edge.y;
+    }
+    player.tap({300, 366});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    EXPECT_TRUE(slot->setFrameName("red"));
+    EXPECT_EQ(slot->getContentSize(), (Size{100, 60}));
+    EXPECT_EQ(pixelAt({300, 390}), RED) << "a new frame keeps its own size too";
+    EXPECT_EQ(pixelAt({300, 405}), BLACK);
+}
+
 TEST_F(Widgets, ALoadingBarShowsItsLeftPart) {
     show(R"({"type": "loadingBar", "name": "bar", "frame": "red", "anchor": [0, 0],
              "scale": [2, 1], "percent": 30})");
