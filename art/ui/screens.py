@@ -41,8 +41,17 @@ def chooser(name, list_name, count, shown=None, height=150, item_scale=1):
         picture("item_tile", size=(114, height - 14), slice=32, at=place)
         for place in places[:shown]
     ]
+    # Each button reaches across its whole place in the row, so that no tap in the list misses.
+    reach = (ITEM_PITCH / item_scale, height / item_scale)
     items = [
-        w.button(f"items_{number}", frame("empty_item"), at=place, scale=item_scale)
+        w.button(
+            f"items_{number}",
+            frame("empty_item"),
+            at=place,
+            scale=item_scale,
+            size=reach,
+            stretch=False,
+        )
         for number, place in enumerate(places, 1)
     ]
     # The game halves the inner width.

@@ -34,6 +34,28 @@ TEST_F(TeethCleaning, TheFirstRinseAsksForAFlavourThatThenStays) {
     EXPECT_EQ(timesHeard("Sounds/Level1/place.mp3"), 2);
 }
 
+TEST_F(TeethCleaning, ATapNearTheEdgeOfAFlavoursPlacePicksIt) {
+    constexpr float INSET = 6;
+    enter(1);
+    use("alcohol", "germs_1");
+    ASSERT_TRUE(player.waitUntil(Dentist::isChooserOpen));
+    const Vec2 middle = findVisible("items_2")->getWorldBox().center();
+    const std::vector<ImageView*> pictures = findAll<ImageView>();
+    const auto tile = std::ranges::find_if(pictures, [&](const ImageView* picture) {
+        return picture->getFrame() == frames().get("studio_ui/level/item_tile.png") &&
+               picture->getWorldBox().contains(middle);
+    });
+    ASSERT_NE(tile, pictures.end());
+
+    const Rect place = (*tile)->getWorldBox();
+    const Vec2 corner{place.maxX() - INSET, place.minY() + INSET};
+    ASSERT_GT(corner.x - middle.x, frames().get("alcohol_U_2.png")->getSize().width / 2)
+        << "the corner lies beside the bottle";
+    player.tap(corner);
+    EXPECT_FALSE(Dentist::isChooserOpen());
+    EXPECT_EQ(tool("alcohol").getDefaultSprite()->getFrame(), frames().get("alcohol_U_2.png"));
+}
+
 TEST_F(TeethCleaning, OneDragScrapesAllTheTartarAndLeavesNothingBehind) {
     enter(1);
     ASSERT_TRUE(dentist.pickUp("scraper"));
