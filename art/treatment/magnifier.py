@@ -3,6 +3,8 @@
 The lens is centred on the origin of the drawing.
 """
 
+import math
+
 from art import kit as k
 from art.baker import Picture, Rig, eased, recipe
 from art.kit.props import TOOTH
@@ -14,7 +16,13 @@ from art.treatment.trays import MAGNIFIED_TOP
 _ORIGIN = (0, 70)
 _LENS = k.circle(0, 0, 262)
 _REGION = -2 * MAGNIFIED_TOP
-_VEIL, _VEIL_OPACITY = "#4a5a9c", 0.92
+_VEIL, _VEIL_OPACITY = "#4a5a9c", 0.97
+_PATTERN = k.tint(_VEIL, 0.2)
+_HALO = (284, 470)
+"""The glow around the glass, from its rim to where it has faded."""
+_TILE = 160
+_FIELD = (-360, -660, 720, 1460)
+"""What the veil covers on the tallest and widest screens, around the lens."""
 _SOCKET = "#ea6f93"
 _GUM_LINE = "M-280 30Q-200 62 -120 40Q0 14 120 40Q200 62 280 30"
 
@@ -31,6 +39,8 @@ _POLISHER = (-6, 58)
 _SEAM = (-6, 92)
 
 _KNIFE_TRAVEL = (210, 61)
+_CUT_MARKS = ((0.3, 1), (0.47, 1.12), (0.64, 1.24))
+"""Where the marks along the cut stand, as shares of its length, and how large they are."""
 _STITCH_STEP = (-11, -27)
 
 
@@ -44,6 +54,62 @@ def _dotted(d):
 def _sweep(middle, dx, dy):
     """The hint for a tool that passes through `middle`, from (dx, dy) before it to as far behind."""
     return _dotted(f"M{middle[0] - dx} {middle[1] - dy}l{2 * dx} {2 * dy}")
+
+
+def _cut_guide():
+    """Where the knife is to be drawn: marks along the cut that lead to an arrowhead at its end."""
+    (x, y), (dx, dy) = _KNIFE, _KNIFE_TRAVEL
+    length, head = math.hypot(dx, dy), 52
+    dashes = (
+        f'<path d="M8 0H{length - head}" fill="none" stroke="{{}}" stroke-width="{{}}" '
+        'stroke-linecap="round" stroke-dasharray="10 14"/>'
+    )
+
+    def chevron(size):
+        points = [(-12, -16), (1, -16), (15, 0), (1, 16), (-12, 16), (2, 0)]
+        return k.polygon([(u * size, v * size) for u, v in points], k.GREEN, rounding=3)
+
+    marks = (k.place(chevron(size), length * share, 0) for share, size in _CUT_MARKS)
+    arrowhead = k.shaded(
+        k.polygon([(head, 0), (-2, -33), (9, 0), (-2, 33)], k.GREEN, rounding=6),
+        depth=(0, 5),
+        shine=f"M8 -17L{head - 14} -5",
+        shine_width=4,
+    )
+    guide = k.group(
+        dashes.format(k.INK, 13),
+        dashes.format(k.WHITE, 7),
+        marks,
+        k.place(arrowhead, length - head, 0),
+    )
+    return k.place(guide, x, y, turn=math.degrees(math.atan2(dy, dx)))
+
+
+def _pattern_tile(variant):
+    """A square of the pale pattern that papers the veil, which the glass then stands out on."""
+    tooth = k.place(k.path(TOOTH, _PATTERN, 0), scale=0.3, turn=(-14, 12)[variant])
+    spots = ((-52, 44, 7), (50, -48, 5), (44, 54, 4)) if variant else ((52, 46, 6), (-48, -50, 5))
+    return k.group(
+        k.place(tooth, *((-30, -24), (26, 20))[variant]),
+        (k.circle(x, y, radius, _PATTERN, 0) for x, y, radius in spots),
+        k.sparkle(*((38, -30), (-42, 30))[variant], 11, _PATTERN),
+    )
+
+
+def _papered(rig):
+    """Covers the field around the lens with tiles of the pattern, and returns their bones."""
+    x0, y0, width, height = _FIELD
+    half = _TILE / 2
+    bones = []
+    for row in range(math.ceil(height / _TILE) + 1):
+        for column in range(math.ceil(width / _TILE) + 1):
+            x, y = x0 + (column + row % 2 / 2) * _TILE, y0 + row * _TILE
+            if math.hypot(abs(x) + half, abs(y) + half) < 284 or x - half > x0 + width:
+                continue
+            tile = k.place(_pattern_tile((row + column) % 2), x, y)
+            name = f"pattern_{len(bones) + 1}"
+            bones.append(rig.bone(name, (x, y), Picture(tile, (x - half, y - half, _TILE, _TILE))))
+    return bones
 
 
 def _neighbour(side):
@@ -235,6 +301,11 @@ def magnifier():
         scale=110,
         opacity=_VEIL_OPACITY,
     )
+    pattern = _papered(rig)
+    inner, outer = _HALO
+    glow = k.circle(0, 0, 32, k.radial((inner / outer, k.tint(_VEIL, 0.45)), (1, _VEIL, 0)), 0)
+    rig.bone("halo", (0, 0), Picture.centred(glow, 64), scale=outer / 32)
+    pattern.append("halo")
     glass = rig.bone("glass", (0, 0), _glass())
     nothing = empty_region(0, 0, 2)
 
@@ -244,7 +315,7 @@ def magnifier():
     # The game turns these dots on a step early; the swelling in front hides them until it has gone.
     add("needle_tips", nothing, _stitches(k.mirrored(k.circle(46, 0, 5.5, k.WHITE, 2.5))))
     add("magnifier_view", *_views())
-    add("knife_tips", nothing, _dotted("M{} {}l{} {}".format(*_KNIFE, *_KNIFE_TRAVEL)), show=1)
+    add("knife_tips", nothing, _cut_guide(), show=1)
     # The game leaves these on over several steps, so the views carry those hints themselves.
     for number in (1, 2, 3):
         add(f"cut_tips_{number}", nothing, nothing)
@@ -264,5 +335,6 @@ def magnifier():
 
     rig.movement("Animation1", 1).scale(glass, 1)
     appear = rig.movement("appear", 0.5).fade("veil", {0: 0, 0.3: _VEIL_OPACITY})
+    appear.fade(pattern, {0: 0, 0.3: 1})
     appear.scale(glass, {0: 0.2, 0.5: eased(1, "backOut")})
     yield rig
