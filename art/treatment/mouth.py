@@ -69,12 +69,16 @@ class Tooth:
         return self.put(k.clip(crown, parts), crown.in_front)
 
     def drawing(self, colour=k.WHITE, *details, is_shiny=True):
+        return self.put(self.enamel(colour, *details, is_shiny=is_shiny))
+
+    def enamel(self, colour=k.WHITE, *details, is_shiny=True):
+        """The shaded crown around the origin, which `drawing` sets in the jaw."""
         left, reach = -self.width * 0.27, self.height * 0.18
         shine = is_shiny and f"M{left + 2} {-reach}Q{left - 2} 0 {left} {reach}"
         fill = k.linear("#e9f1fb", k.WHITE, k.WHITE) if colour == k.WHITE else colour
         depth = (6, -3 if self.is_lower else 3)
         dark = k.shade(colour, 0.16)
-        return self.put(k.shaded(self.crown(fill), details, depth=depth, shine=shine, dark=dark))
+        return k.shaded(self.crown(fill), details, depth=depth, shine=shine, dark=dark)
 
 
 def _jaw(half, is_lower):

@@ -3,10 +3,11 @@
 from art import kit as k
 from art.treatment.mouth import SORE_GUM, behind_lips
 
-DULL = "#d5cdbd"
 ACHING = "#f3e6c4"
 DECAY = "#4b2b2b"
 DECAY_RIM = "#a9754f"
+BREAK = "#c4d8f0"
+"""The fresh face of a clean break in white enamel."""
 
 _FINE = 2.5
 _TARTAR = "#d9a756"
@@ -184,22 +185,30 @@ def sore_molar(tooth, _variant):
     )
 
 
-def dull_tooth(tooth):
-    scuffs = k.stroke("M-12 2L-3 -8M-8 12L9 -7M4 15L12 6", k.shade(DULL, 0.22), 2.5)
-    return tooth.drawing(DULL, scuffs, is_shiny=False)
+def _chipped(tooth, corner, is_large):
+    """A white tooth that has lost a clean piece from a corner of its biting edge.
+
+    `corner` is 1 for the right and -1 for the left corner, before the tooth is set in the jaw.
+    """
+    width, height = tooth.width, tooth.height
+    high, knee_x, knee_y, low_x = (-0.16, 0.1, 0.12, -0.22) if is_large else (0.16, 0.2, 0.3, 0.02)
+    points = [(width / 2 + 4, height * high), (width * knee_x, height * knee_y)]
+    points += [(width * low_x, height / 2 + 4)]
+    points = [(corner * x, y) for x, y in points]
+    fracture = "M{} {}L{} {}L{} {}".format(*(value for point in points for value in point))
+    chip = k.path(f"{fracture}H{corner * (width / 2 + 4)}Z")
+    enamel = tooth.enamel(k.WHITE, k.stroke(fracture, BREAK, 15))
+    return tooth.put(k.cut(chip, enamel), k.clip(tooth.crown(), k.stroke(fracture)))
+
+
+def chipped_tooth(tooth):
+    """A tooth with a small clean chip out of it, which a new one will take the place of."""
+    return _chipped(tooth, -1 if tooth.x > 0 else 1, is_large=False)
 
 
 def broken_tooth(tooth):
-    """A tooth that has lost a corner, and is cracked up to the gum."""
-    right, edge = tooth.width / 2 + 4, tooth.height / 2 + 4
-    fracture = f"M{-right} {edge - 12}L-14 {edge - 8}L-7 12L3 19L8 3L17 9L{right} -4"
-    chip = k.path(f"{fracture}V{edge}H{-right}Z")
-    rest = k.shaded(
-        tooth.crown(ACHING),
-        k.stroke(fracture, k.shade(ACHING, 0.25), 13),
-        k.stroke("M-7 12L-11 1L-3 -7L-7 -18M-3 -7L6 -12", k.INK, 2.2),
-    )
-    return tooth.put(k.cut(chip, rest), k.clip(tooth.crown(), k.stroke(fracture, width=3)))
+    """The loose part of a tooth that has broken clean across one corner."""
+    return _chipped(tooth, 1 if tooth.x > 0 else -1, is_large=True)
 
 
 def stub(tooth):

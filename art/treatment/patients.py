@@ -16,7 +16,7 @@ _ORIGIN = (0, 460)
 _UPHOLSTERY = {1: "#97a8fa", 2: "#5fd0c5", 3: "#8fd98c", 4: "#c9a6fa"}
 
 # By treatment, a dental chart of each child: the upper jaw and the lower, a letter to a tooth.
-# Germs, Tartar, Stain, Plaque, Cavity, sore Molar, Broken, Dull.
+# Germs, Tartar, Stain, Plaque, Cavity, sore Molar, Broken across a corner, Damaged by a chip.
 _CHARTS = {
     1: ("GP.TS.PT .T.PS.G.", ".TSP.GT. SP.T.P.G", "P.G.TP.S T.SP.TG.", "TS.PT.G. .GP.TS.P", ".PT.SG.P G.TS.PT."),
     2: ("C.TC.SC. .CS.CT..", ".CS.CT.C T.C.S.C.", "TC.S.C.. C.TC.S.C", "S.C.TC.C .C.TC.S.", ".TC.C.S. C.SC.T.C"),
@@ -94,7 +94,7 @@ def _add_teeth_to_decorate(rig, chart):
         if mark == ".":
             rig.bone(name, tooth.centre, empty_region(*tooth.centre))
             continue
-        before = troubles.stub(tooth) if mark == "B" else troubles.dull_tooth(tooth)
+        before = troubles.stub(tooth) if mark == "B" else troubles.chipped_tooth(tooth)
         rig.bone(name, tooth.centre, *framed(before, *map(tooth.drawing, TOOTH_COLOURS)))
         if mark == "B":
             rig.bone(f"{name}_broken", tooth.centre, *framed(troubles.broken_tooth(tooth)))
