@@ -10,6 +10,8 @@ CHROME = k.linear(k.WHITE, (0.45, METAL), "#a9bad3", across=True)
 GLASS = "#e9fbff"
 VIOLET = "#8f6bf0"
 TEAL = "#4fd0c3"
+PASTE, PASTE_LINE = "#a8f0e6", "#3aa9a4"
+"""The tooth-coloured filler, and its outline."""
 FINE = 3
 
 
@@ -175,17 +177,24 @@ def _fast_handpiece():
 
 
 def _composite():
-    paste = k.box(-20, 74, 40, 62, 0, k.tint(k.PURPLE, 0.3), 0) + k.box(
-        -20, 136, 40, 8, 0, k.INK, 0
+    """A chubby pen that squeezes filler out of its bent nozzle when its button is pressed."""
+    window = k.box(-13, 80, 26, 58, 11, GLASS)
+    paste = k.path("M-20 98Q-8 92 0 97T20 95V150H-20Z", PASTE, 0)
+    dollop = k.path(
+        "M-17 3C-8 3 -4 10 -5 16C-6 25 -28 25 -29 16C-30 9 -25 3 -17 3Z", PASTE, FINE, PASTE_LINE
     )
     drawing = k.group(
-        k.shaded(k.limb("M0 56V40Q0 26 -12 20", 8, k.ORANGE, 3.5), depth=(2, 0)),
-        k.shaded(k.circle(-17, 15, 10, k.WHITE, FINE), depth=(3, 3)),
-        k.polygon([(-8, 48), (8, 48), (15, 70), (-15, 70)], k.ORANGE, rounding=3),
-        k.box(-7, 160, 14, 34, 0, CHROME),
-        _body(k.box(-20, 66, 40, 98, 10, GLASS), paste, k.tooth(0, 106, 26, line=2.5)),
-        _body(k.box(-32, 158, 64, 14, 7, k.ORANGE)),
-        _body(k.box(-22, 190, 44, 14, 7, k.ORANGE)),
+        k.shaded(k.limb("M0 56V40Q0 24 -14 18", 9, k.ORANGE, 3.5), depth=(2, 0)),
+        k.shaded(dollop, shine="M-22 12Q-21 9 -18 8", shine_width=3, depth=(3, 3)),
+        k.polygon([(-9, 46), (9, 46), (17, 72), (-17, 72)], k.YELLOW, rounding=4),
+        _body(
+            k.box(-22, 64, 44, 140, 22, k.ORANGE),
+            k.shaded(window, paste, k.tooth(0, 114, 18, line=2.5), depth=(0, 0)),
+            _smile(0, 154, 0.85),
+            shine="M-13 148V176",
+        ),
+        k.circle(0, 182, 10, k.YELLOW, FINE),
+        k.sparkle(0, 182, 6),
     )
     return Instrument(drawing, (-17, 15), k.ORANGE)
 

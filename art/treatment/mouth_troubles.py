@@ -1,6 +1,7 @@
 """What can be wrong in a mouth. Most take a `Tooth`, and a `variant` that counts from 0."""
 
 from art import kit as k
+from art.treatment.instruments import PASTE, PASTE_LINE
 from art.treatment.mouth import SORE_GUM, behind_lips
 
 ACHING = "#f3e6c4"
@@ -156,7 +157,7 @@ def drilled_hole(tooth):
 
 
 def filling(tooth):
-    paste = k.path(_blob([18, 17, 19, 17, 18, 17, 19, 17], 0, 2), "#a8f0e6", _FINE, "#3aa9a4")
+    paste = k.path(_blob([18, 17, 19, 17, 18, 17, 19, 17], 0, 2), PASTE, _FINE, PASTE_LINE)
     swirl = k.stroke("M-9 5C-10 -9 10 -9 9 3C8 11 -2 10 -1 3", k.WHITE, 3)
     return tooth.put_upright(k.shaded(paste, swirl, depth=(3, 3)), k.sparkle(14, -13, 8, k.YELLOW))
 
