@@ -160,22 +160,39 @@ def _add_rascal(rig, name, rascal):
 
 
 def _add_bomb(rig):
-    iron = "#5d5480"
+    """A cheeky bomb that pokes its tongue out; its lit fuse says that it is not for hitting."""
+    iron = "#5a5a96"
     figure = Figure(rig, "bomb")
+    mouth = k.path("M-26 96Q4 102 30 88Q28 118 4 120Q-20 120 -26 96Z", k.THROAT, 3)
+    tongue = k.path("M0 110Q-4 138 12 140Q28 140 26 106Z", k.TONGUE, 3)
     shell = k.group(
-        k.limb("M8 -14Q12 -46 40 -38", 6, "#f3d5b5", 3),
-        k.shaded(k.box(-20, -20, 44, 30, 7, k.STEEL), depth=(7, 0)),
+        k.limb("M8 -14Q10 -40 30 -40Q44 -40 42 -26", 6, "#f3d5b5", 3),
+        k.shaded(k.box(-20, -20, 44, 30, 9, k.STEEL), depth=(7, 0)),
         k.shaded(
-            k.circle(0, 74, 78, iron), depth=(10, 8), shine="M-60 54Q-52 24 -26 13", shine_width=9
+            k.circle(0, 74, 78, iron),
+            k.circle(-40, 40, 8, k.tint(iron, 0.3), 0),
+            depth=(10, 8),
+            shine="M-60 54Q-52 24 -26 13",
+            shine_width=10,
         ),
-        k.mirrored(k.brow(28, 43, 30, -7, k.CREAM) + k.cheek(52, 90, 12, k.RED)),
-        k.box(-24, 94, 48, 18, 8, k.WHITE, 3),
-        k.stroke("M-12 95V111M0 95V111M12 95V111", width=2),
+        k.brow(-28, 36, 28, -3, k.CREAM, 5),
+        k.brow(30, 42, 26, 2, k.CREAM, 5),
+        k.mirrored(k.cheek(52, 96, 13, k.PINK)),
+        k.clip(mouth, k.ellipse(8, 122, 18, 12, k.TONGUE, 0)),
+        mouth.in_front,
+        k.shaded(tongue, k.stroke("M11 118V132", k.shade(k.TONGUE, 0.3), 2.5), depth=(3, 3)),
     )
     figure.part("body", FEET, shell)
-    figure.part("eyes", (0, 68), figures.eyes(((-27, 68), (27, 68)), 15, k.RED), parent="body")
-    spark = k.star(46, -38, 23, k.ORANGE, 3, points=7) + k.circle(46, -38, 8, k.YELLOW, 0)
-    figure.part("spark", (46, -38), spark, parent="body")
+    centres = ((-28, 66), (28, 68))
+    figure.part("eyes", (0, 68), figures.eyes(centres, 18, k.BLUE, (0.5, -0.5)), parent="body")
+    twinkle = k.group(
+        k.star(44, -30, 17, k.ORANGE, 0, points=8, inner=0.6),
+        k.sparkle(44, -30, 26, k.YELLOW, 3),
+        k.sparkle(44, -30, 11, k.WHITE, 0),
+        k.circle(62, -48, 4, k.YELLOW, 2.5),
+        k.circle(24, -44, 3, k.YELLOW, 2.5),
+    )
+    figure.part("spark", (44, -30), twinkle, parent="body")
     return figure
 
 
