@@ -212,12 +212,16 @@ def playroom():
 
 @recipe
 def preview():
-    """Hangs from the top of the chooser's card: two toys take turns to hop into their boxes."""
+    """Hangs from the top of the chooser's card: two toys take turns to hop into their boxes.
+
+    Each toy grows in the ring while the other is still on its way, so the ring is never empty.
+    """
     rig = Rig("MiniGames/Animation/Animation_unify/Animation_unify.ExportJson")
     start, floor, turn_time = (0, 52), 190, 1.4
-    halo = k.circle(*start, 46, k.WHITE, 3, k.YELLOW)
+    loop_time = 2 * turn_time
+    halo = k.circle(*start, 46, k.tint(k.YELLOW, 0.75), 3, k.YELLOW)
     rig.bone("halo", start, Picture(halo, (-116, 0, 232, floor + 2)))
-    sort = rig.movement("sort", 2 * turn_time, loop=True)
+    sort = rig.movement("sort", loop_time, loop=True)
     for index, (name, x) in enumerate((("Feeder", -62), ("Teat", 62))):
         toy, colour = KINDS[name]
         item = rig.bone(name, start, k.place(toy(), *start, 0.6))
@@ -226,15 +230,17 @@ def preview():
         def during_turn(keys):
             return {index * turn_time + time: value for time, value in keys.items()}
 
-        sort.scale(
-            item, during_turn({0: 0, 0.25: eased(1, "backOut"), 0.75: 1, 1.1: 0.55, 1.15: 0})
-        )
-        sort.turn(item, during_turn({0.25: 0, 0.4: -10, 0.55: 10, 0.7: 0}))
-        sort.move(
-            item,
-            during_turn(
-                {0.7: (0, 0), 0.9: eased((x * 0.8, 6), "sineIn"), 1.1: eased((x, 84), "linear")}
-            ),
-        )
-        sort.scale(box, during_turn({1.05: 1, 1.18: (1.07, 0.9), 1.4: eased(1, "backOut")}))
+        # It grows as soon as the toy before it has left the ring.
+        grown, growing = (index * turn_time - 0.85) % loop_time, eased(1, "backOut")
+        sizes = during_turn({0.55: 1, 0.9: 0.55, 0.95: 0})
+        sizes.update({grown: 0, grown + 0.25: growing})
+        if grown > index * turn_time:
+            sizes.update({0: 1, loop_time: 1})
+        else:
+            sizes[0] = 0
+        sort.scale(item, dict(sorted(sizes.items())))
+        sort.turn(item, during_turn({0: 0, 0.12: -10, 0.27: 10, 0.42: 0}))
+        hop = {0.5: (0, 0), 0.7: eased((x * 0.8, 6), "sineIn"), 0.9: eased((x, 84), "linear")}
+        sort.move(item, during_turn({**hop, 0.95: (x, 84), 1.0: (0, 0)}))
+        sort.scale(box, during_turn({0.85: 1, 0.98: (1.07, 0.9), 1.2: eased(1, "backOut")}))
     yield rig

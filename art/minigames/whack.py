@@ -198,7 +198,7 @@ def _add_bomb(rig):
 
 def _rise(figure, well, duration, loop=False):
     movement = figure.movement(f"{figure.name}_appear", duration, loop).show(well.bones, 0)
-    rise = {0: HIDDEN, 0.18: eased((0.9, 1.12), "sineOut"), 0.3: (1.05, 0.94), 0.4: 1}
+    rise = {0: HIDDEN, 0.12: eased((0.9, 1.12), "sineOut"), 0.26: (1.05, 0.94), 0.38: 1}
     return movement.scale(figure["body"], rise)
 
 
@@ -246,20 +246,28 @@ def _animate_bomb(bomb, well):
     boom.scale(bomb["smoke"], {0.3: eased(0.95, "sineOut")})
 
 
-def _add_hammer(rig):
-    """The game puts the hammer's origin to the right of the hole's, so it strikes to its left."""
-    x, y = -62, -58
+MALLET_HEAD = (-62, -58)
+
+
+def mallet():
+    """The toy mallet, lying to the right of the middle of its head, at `MALLET_HEAD`."""
+    x, y = MALLET_HEAD
     pleats = k.stroke("".join(f"M{x - 40} {y + dy}h80" for dy in (-26, 26)), k.shade(k.RED, 0.3), 4)
-    mallet = k.group(
+    return k.group(
         k.shaded(k.limb(f"M{x} {y}H96", 16, k.YELLOW), depth=(0, 5)),
         k.shaded(k.limb(f"M60 {y}H106", 23, k.BLUE), depth=(0, 6)),
         k.shaded(k.box(x - 36, y - 44, 72, 88, 14, k.RED), pleats, depth=(9, 0)),
         (k.shaded(k.box(x - 42, y + dy, 84, 22, 11, k.YELLOW), depth=(6, 4)) for dy in (-58, 36)),
         k.star(x, y, 20, k.WHITE, 3),
     )
+
+
+def _add_hammer(rig):
+    """The game puts the hammer's origin to the right of the hole's, so it strikes to its left."""
+    x, y = MALLET_HEAD
     hammer = Figure(rig, "hammer")
     hammer.part("bump", (x, 2), figures.burst(x, 2, 66), extra=True)
-    hammer.part("mallet", (100, y), mallet)
+    hammer.part("mallet", (100, y), mallet())
     swing = hammer.movement("hammer", 0.32)
     swing.turn(hammer["mallet"], {0: 42, 0.07: eased(-8, "sineIn"), 0.14: -4, 0.32: 20})
     swing.fade(hammer["mallet"], {0.24: 1, 0.32: 0})

@@ -6,6 +6,7 @@ from art import kit as k
 from art.baker import Layout, Picture, Sheet, recipe
 from art.baker import widgets as w
 from art.clinic import toys
+from art.minigames import whack
 from art.ui import controls, mascot
 from art.ui.controls import EDGE, board, coin_counter, corner_button, counter, heading
 from art.ui.logo import arched
@@ -38,7 +39,11 @@ def _sky(top=k.SKY, bottom=k.WHITE):
 
 
 def _garden():
+    """The mole peeks out in front; the mallet is raised over it, ready to bonk."""
     posts = (k.box(x, 62, 18, 60, 9, k.WHITE, 2, k.STEEL) for x in range(8, 270, 26))
+    head_x, head_y = whack.MALLET_HEAD
+    raised = k.place(whack.mallet(), 64 - head_x, 58 - head_y, 0.46, 128, about=whack.MALLET_HEAD)
+    swoosh = k.stroke("M92 24Q112 30 118 48M100 14Q126 20 134 42", k.WHITE, 4)
     return k.group(
         _sky(),
         k.box(0, 78, 270, 8, 0, k.STEEL, 0),
@@ -47,6 +52,7 @@ def _garden():
         _flower(40, 186, k.WHITE),
         _flower(232, 192, k.PINK),
         _flower(228, 130, k.WHITE),
+        raised,
     )
 
 
