@@ -152,7 +152,7 @@ def _balloons():
 
 
 def _rabbit():
-    """The nurse who explains the rules."""
+    """The nurse who explains the rules, from the right, waving towards the middle."""
     fur, inner = "#fff4ea", k.tint(k.PINK, 0.5)
     ear = k.shaded(k.ellipse(0, -62, 25, 66, fur), k.ellipse(0, -56, 11, 46, inner, 0))
     head = k.path(
@@ -192,7 +192,7 @@ def _rabbit():
 def _speech_bubble():
     body = k.union(
         k.box(-270, -125, 540, 250, 48, k.WHITE),
-        k.path("M-70 120Q-66 156 -104 180Q-20 172 0 120Z", k.WHITE),
+        k.path("M70 120Q66 156 104 180Q20 172 0 120Z", k.WHITE),
     )
     return Picture.centred(k.shaded(body, depth=(0, 10)), 556, 376)
 
@@ -233,7 +233,7 @@ def sheet():
         title=_title(),
         meadow=_meadow(),
         balloons=_balloons(),
-        rabbit=_rabbit(),
+        rabbit=k.mirror(_rabbit()),
         bubble=_speech_bubble(),
         hand=_tapping_hand(),
         trophy=_trophy(),
@@ -279,17 +279,18 @@ def overlay():
 
 @recipe
 def rules():
+    # The bubble and the nurse leave the gap at the left in which the hero of the flying game waits.
     bubble = picture(
         "bubble",
         w.text("text_tips", "", 31, size=(500, 150), pin=w.CENTRE, at=(0, -28)),
         w.text(None, "How to Play", 46, k.YELLOW, outline=4, pin=w.CENTRE, at=(0, 76)),
-        picture("hand", pin=w.BOTTOM, at=(130, -40)),
-        w.text(None, "Tap to start!", 38, k.WHITE, outline=4, pin=w.BOTTOM, at=(130, -140)),
+        picture("hand", pin=w.BOTTOM, at=(-140, -140)),
+        w.text(None, "Tap to start!", 38, k.WHITE, outline=4, pin=w.BOTTOM, at=(-140, -240)),
         name="box_tips",
         pin=w.CENTRE,
-        at=(0, 160),
+        at=(0, 200),
     )
-    nurse = picture("rabbit", name="icon_animal", pin=w.CENTRE, at=(-160, -190))
+    nurse = picture("rabbit", name="icon_animal", pin=w.CENTRE, at=(160, -190))
     yield layout("mini_tips", bubble, nurse)
 
 
