@@ -9,11 +9,14 @@ from art.clinic import interior as room
 SHEET = "WaitingRoomScene/waitingRoom_images.plist"
 WALL = "#c9f1ec"
 FLOOR_TOP = 430
-BUBBLE = (100, 124)
+BUBBLE = (120, 140)
 # From the top of the head: clear of the face below, the top bar above and the screen's right edge.
-BUBBLE_AT = (96, 40)
-BAR = (70, 12)
-BAR_Y = 35
+BUBBLE_AT = (92, 33)
+ICON_Y = -24
+"""The middle of the treatment's sign, from the bubble's middle, y down."""
+BAR = (64, 18)
+BAR_LEFT, BAR_Y = -20, 28
+"""The left end and the middle of the bar of time left: beside the clock, under the sign."""
 
 
 def _name_board():
@@ -67,43 +70,68 @@ def background():
     yield Image("WaitingRoomScene/waitingRoom_bg.jpg", Picture(drawing, room.SCREEN))
 
 
+def _clock(x, y):
+    """A stopwatch like the mini-games' own, small enough to sit at the end of the bar."""
+    return k.place(
+        k.group(
+            k.box(-4.5, -19, 9, 7, 2.5, k.PINK, 3),
+            k.shaded(k.circle(0, 0, 13, k.BLUE, 3), depth=(2, 3)),
+            k.circle(0, 0, 8.5, k.WHITE, 2.5),
+            k.stroke("M0 -5.5V0L4 3", k.INK, 2.5),
+        ),
+        x,
+        y,
+    )
+
+
 def _bubble():
     """Around the origin, with its tail towards the child at the lower left."""
     outline = (
-        "M-22 -59H22Q47 -59 47 -34V20Q47 45 22 45H-8Q-18 56 -34 59Q-27 52 -27 44"
-        "Q-47 41 -47 20V-34Q-47 -59 -22 -59Z"
+        "M-36 -66H36Q56 -66 56 -46V30Q56 50 36 50H-10Q-20 61 -38 64Q-30 57 -30 50"
+        "H-36Q-56 50 -56 30V-46Q-56 -66 -36 -66Z"
     )
-    track = k.box(
-        -BAR[0] / 2 - 1,
-        BUBBLE[1] / 2 - BAR_Y - BAR[1] / 2 - 1,
-        BAR[0] + 2,
-        BAR[1] + 2,
-        7,
-        k.ENAMEL,
-        3,
+    # The track runs on under the clock, so that the bar seems to come out of it.
+    width, height = BAR[0] + 14, BAR[1] + 8
+    track = k.box(BAR_LEFT - 10, BAR_Y - height / 2, width, height, height / 2, "#e6e1f2", 3)
+    return k.path(outline, k.CREAM) + track + _clock(BAR_LEFT - 15, BAR_Y)
+
+
+def _bar():
+    """A part for each mood: the child turns cross once the green has gone, and cries at the coral."""
+    width, height = BAR
+    part = width / 3
+    pill = k.box(0, 0, width, height, height / 2, line=0)
+    parts = (
+        k.box(index * part, 0, part, height, 0, colour, 0)
+        + k.box(index * part, height - 5, part, 5, 0, k.shade(colour, 0.18), 0)
+        for index, colour in enumerate((k.ORANGE, k.YELLOW, "#5fd35b"))
     )
-    return k.path(outline, k.CREAM) + track
+    seams = "".join(f"M{part * index:.1f} 0V{height}" for index in (1, 2))
+    return k.clip(
+        pill,
+        parts,
+        k.stroke(seams, k.WHITE, 2, 0.7),
+        k.stroke(f"M8 5H{width - 8}", k.WHITE, 3, 0.6),
+    )
 
 
 @recipe
 def sheet():
-    bar = k.shaded(
-        k.box(0, 0, *BAR, 6, "#5fd35b", 0), shine="M7 4H62", shine_width=2.5, depth=(0, 3)
-    )
     frames = {
         "sofa.png": Picture.centred(room.sofa("#8fa2f7"), 272, 256),
         "waiting_bubble.png": Picture.centred(_bubble(), *BUBBLE),
-        "waiting_bar.png": Picture(bar, (0, 0, *BAR)),
+        "waiting_bar.png": Picture(_bar(), (0, 0, *BAR)),
     }
     for level in range(len(signs.COLOURS)):
         frames[f"operation{level + 1}.png"] = Picture.centred(signs.sign(level), 96, scale=0.875)
     yield Sheet(SHEET, frames)
-    middle = BUBBLE[0] / 2
+    middle_x, middle_y = BUBBLE[0] / 2, BUBBLE[1] / 2
+    bar_at = (middle_x + BAR_LEFT + BAR[0] / 2, middle_y - BAR_Y)
     box = w.image(
         "box",
         "waiting_bubble.png",
-        w.image("pic", "operation1.png", at=(middle, 80)),
-        w.loading_bar("ProgressBar", "waiting_bar.png", at=(middle, BAR_Y)),
+        w.image("pic", "operation1.png", at=(middle_x, middle_y - ICON_Y)),
+        w.loading_bar("ProgressBar", "waiting_bar.png", at=bar_at),
         at=BUBBLE_AT,
     )
     path = "WaitingRoomScene/Reception_ui/Reception_ui.ExportJson"
