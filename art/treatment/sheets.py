@@ -14,6 +14,8 @@ from art.treatment.trays import HEADROOM, TRAYS
 
 UNIVERSAL = "Levels/universal_images.plist"
 ICON_SIZE = 110
+LISTED_SIZE, LISTED_SCALE = (96, 192), 0.88
+"""A tool in the tool list: standing, and as tall as the list's slots let it be."""
 ITEM_SIZE = (96, 110)
 SET_JEWEL_SIZE, SET_JEWEL_FRAME, GLUE_FRAME = 35, 44, 56
 PAGED_TRAY_DROP = 20
@@ -38,6 +40,13 @@ def icon(instrument):
     middle, scale = (LENGTH / 2, 0.45) if is_shown_whole else (66, 0.7)
     leaning = k.place(instrument.drawing, 0, -middle, scale, 25, about=(0, middle))
     return k.group(disc.silhouette(), k.clip(disc, leaning), disc.in_front)
+
+
+def listed(instrument):
+    """An instrument as it stands on the tray, for the list of the level's tools."""
+    width, height = (side / LISTED_SCALE for side in LISTED_SIZE)
+    standing = k.ground_shadow(3, LENGTH + 2, 32) + instrument.drawing
+    return Picture(standing, (-width / 2, (LENGTH - height) / 2, width, height), LISTED_SCALE)
 
 
 def _frame(tray, tool, state):
@@ -157,7 +166,7 @@ def shared_sheets():
     shared = (tool for tray in TRAYS for tool in tray.tools if tool.name in SHARED_TOOLS)
     yield Sheet(UNIVERSAL, {_use_frame(tool): tool.held.picture for tool in shared})
     icons = {
-        f"{tray.key}/tools_{number}.png": Picture.centred(icon(tool.instrument), ICON_SIZE)
+        f"{tray.key}/tools_{number}.png": listed(tool.instrument)
         for tray in TRAYS
         for number, tool in enumerate(tray.tools, 1)
         if tool.counted

@@ -7,6 +7,8 @@ from art.ui.fonts import GAINS
 from art.ui.screens import layout
 
 SLOTS = range(1, 7)
+TOOL_ROW, TOOL_GAP, TOOL_ROW_TOP = (520, 218), 8, -70
+"""The row of the tool list's slots, which the game shares out among the tools that a level has."""
 
 
 def message(name, *widgets):
@@ -24,11 +26,11 @@ def answer(name, look, x=0):
 
 
 def slot(number, image_name, row_pitch, *extras):
-    """One of six tool pictures in two rows, with its done mark."""
+    """One of six tool pictures in two rows, with its done mark. A tool stands over the extras."""
     row, column = divmod(number - 1, 3)
     return picture(
         "slot",
-        picture("empty_item", name=f"{image_name}_{number}", pin=w.CENTRE, at=(0, 2)),
+        picture("empty_item", name=f"{image_name}_{number}", pin=w.CENTRE, at=(0, 14), scale=0.56),
         picture("tick", name=f"icon_done_{number}", pin=w.TOP_RIGHT, at=(-16, -16)),
         *extras,
         name=f"slot_{number}",
@@ -37,8 +39,25 @@ def slot(number, image_name, row_pitch, *extras):
     )
 
 
-def close_button():
-    return button("btn_close", "close", pin=w.TOP_RIGHT, at=(-16, -14))
+def tool_slot(number):
+    """A tall slot, for a tool that stands as it does on the tray, with its done mark at its foot."""
+    width, height = TOOL_ROW
+    slot_width = (width - TOOL_GAP * (len(SLOTS) - 1)) / len(SLOTS)
+    x = (slot_width - width) / 2 + (number - 1) * (slot_width + TOOL_GAP)
+    return picture(
+        "slot",
+        picture("empty_item", name=f"tool_{number}", pin=w.CENTRE, at=(0, 4)),
+        picture("tick", name=f"icon_done_{number}", pin=w.BOTTOM, at=(0, 4), scale=1.16),
+        name=f"slot_{number}",
+        size=(slot_width, height),
+        slice=36,
+        pin=w.TOP,
+        at=(x, TOOL_ROW_TOP - height / 2),
+    )
+
+
+def close_button(inset=-16):
+    return button("btn_close", "close", pin=w.TOP_RIGHT, at=(inset, -14))
 
 
 def reward_slot(number):
@@ -75,8 +94,9 @@ def messages():
 
 @recipe
 def tool_list():
-    slots = [slot(number, "tool", 160) for number in SLOTS]
-    content = board("purple", (560, 430), *slots, heading("My Tools"), close_button())
+    slots = map(tool_slot, SLOTS)
+    size = (TOOL_ROW[0] + 56, TOOL_ROW[1] - TOOL_ROW_TOP + 44)
+    content = board("purple", size, *slots, heading("My Tools"), close_button(-24))
     yield layout("levelpopup_achievement", content)
 
 

@@ -4,6 +4,7 @@
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/treatment/AchievementLayer.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/core/Text.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/TreatmentTest.h"
 
@@ -113,6 +114,33 @@ TEST_F(ToolList, ShowsTheCountedToolsMarksThoseThatAreDoneAndClosesOnceItHasLand
         EXPECT_EQ(findVisible("icon_done_" + std::to_string(slot)) != nullptr, slot == 2) << slot;
     press("btn_close");
     EXPECT_EQ(findFirst<AchievementLayer>(), nullptr);
+}
+
+TEST_F(ToolList, SharesItsRowOutAmongTheToolsOfTheLevel) {
+    enter(3);  // four counted tools
+    use("scraper");
+    use("scraper");
+    press("icon_achievement");
+    player.wait(2.2);
+
+    const Rect board = node("slot_1").getParent()->getWorldBox();
+    std::vector<Rect> slots;
+    for (int slot = 1; slot <= 4; ++slot)
+        slots.push_back(node(format("slot_%d", slot)).getWorldBox());
+    const float gap = slots[1].minX() - slots[0].maxX();
+    EXPECT_GT(gap, 0);
+    for (size_t slot = 1; slot < slots.size(); ++slot) {
+        EXPECT_NEAR(slots[slot].size.width, slots[0].size.width, 0.01) << slot;
+        EXPECT_NEAR(slots[slot].minX() - slots[slot - 1].maxX(), gap, 0.01) << slot;
+    }
+    // No room is left over for the two slots that are not in use.
+    EXPECT_NEAR(slots[0].minX() - board.minX(), board.maxX() - slots[3].maxX(), 0.5);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const float middle = slots[static_cast<size_t>(slot - 1)].midX();
+        EXPECT_NEAR(node(format("tool_%d", slot)).getWorldBox().midX(), middle, 0.01) << slot;
+    }
+    // Only the scraper is done.
+    EXPECT_NEAR(node("icon_done_2").getWorldBox().midX(), slots[1].midX(), 0.01);
 }
 
 }  // namespace
