@@ -28,7 +28,8 @@ _TORSO = "M-14 68H14Q33 70 34 92L36 144Q0 154 -36 144L-34 92Q-33 70 -14 68Z"
 class Limb:
     """An arm or leg through its elbow or knee to its wrist or ankle.
 
-    `turn` bends the hand or tips the shoe. A hand closes round what it `holds`, which stays upright.
+    `turn` bends the hand or tips the shoe, and a leg that `shows_sole` points its shoe at us. A hand
+    closes round what it `holds`, which stays upright.
     """
 
     joint: tuple
@@ -219,11 +220,12 @@ class Figure:
             thumb = k.limb("M-7 4L-11 10", 8, skin)
             fist = k.union(k.ellipse(0, _PALM, 12.5, 12, skin), thumb, line=line)
             return fist + k.stroke("M-4 14v5M2 15v5M7 13v4", crease, 1.6)
-        tips = ((-7.5, 22), (-2, 25), (4, 24), (9, 19))
-        fingers = (k.limb(f"M{x * 0.7} 10L{x} {y}", 6.4, skin) for x, y in tips)
-        thumb = k.limb("M-6 6L-15 12", 7, skin)
-        hand = k.union(k.ellipse(0, _PALM, 11, 11, skin), *fingers, thumb, line=line)
-        return hand + k.stroke("M-4.4 18l-.6 7M1 19v7M6 17l1 5", crease, 1.4)
+        # Fingers side by side, so that an open hand is soft and round rather than spread.
+        tips = ((-6.8, 25), (-2.3, 29), (2.3, 28.5), (6.8, 24.5))
+        fingers = (k.limb(f"M{x * 0.8} 12L{x} {y}", 6, skin) for x, y in tips)
+        thumb = k.limb("M-7 5L-14.5 12", 6.8, skin)
+        hand = k.union(k.ellipse(0, _PALM, 10.5, 10.5, skin), *fingers, thumb, line=line)
+        return hand + k.stroke("M-4.5 21V26M0 22V28M4.5 21V25.5", crease, 1.3)
 
     def _leg(self, leg, length):
         outfit = self.outfit
@@ -243,10 +245,26 @@ class Figure:
             yield _Bone("shorts", "hip", drawing=drawing, length=upper)
 
     def _sole(self):
-        d = "M0 -22C22 -22 19 2 14 12C12 26 -12 26 -14 12C-19 2 -22 -22 0 -22Z"
-        tread = k.stroke("M-7 -8h14M-7 -1h14M-5 12h10", k.tint(self.outfit.shoes), 3)
-        sole = k.place(k.path(d, k.WHITE, 0), 0, 2, 0.76)
-        return k.path(d, self.outfit.shoes, self.line) + sole + tread
+        """A shoe that points at us: its toe cap, the laces above it and the rubber below."""
+        outfit, line = self.outfit, self.line
+        upper = "M-14 -13Q0 -17 14 -13C20 -5 23 8 23 17H-23C-23 8 -20 -5 -14 -13Z"
+        tongue = "M-8 -14Q0 -16 8 -14L9 4Q0 7 -9 4Z"
+        laces = "M-7 -9L7 -5M7 -9L-7 -5M-8 -1L8 3M8 -1L-8 3"
+        shoe = k.shaded(
+            k.path(upper, outfit.shoes, line),
+            k.path(tongue, k.tint(outfit.shoes, 0.4), line * 0.6),
+            k.stroke(laces, k.WHITE, 2.4),
+            k.path("M-17 14Q0 3 17 14Z", k.WHITE, 0),
+            depth=(4, 0),
+            shine="M-17 6Q-16 -3 -12 -8",
+            shine_width=3,
+        )
+        sole = k.box(-25, 13, 50, 12, 6, k.WHITE, line) + k.stroke(
+            "M-18 19H18", k.shade(k.WHITE, 0.14), 2
+        )
+        has_socks = not (outfit.trousers or outfit.boots)
+        sock = has_socks and k.box(-12, -24, 24, 17, 4, k.WHITE, line * 0.8)
+        return k.group(sock, shoe, sole)
 
     def _shoe(self):
         outfit = self.outfit
