@@ -155,7 +155,7 @@ def _in_the_kitchen(child):
     ]
 
 
-def _campfire():
+def _fire():
     flame = "M0 -130C20 -96 56 -76 50 -40C44 0 -44 0 -50 -40C-52 -62 -38 -72 -32 -92Q-22 -84 -18 -76Q-2 -96 0 -130Z"
     return k.group(
         k.circle(0, -50, 130, k.radial((0, "#fff0a8", 0.8), (1, "#fff0a8", 0)), 0),
@@ -164,9 +164,29 @@ def _campfire():
     )
 
 
+def _lantern():
+    """A camping lantern that stands on the origin, lit with a warm, closed light."""
+    glow = k.circle(0, -70, 120, k.radial((0, "#fff0a8", 0.85), (1, "#fff0a8", 0)), 0)
+    glass = k.path("M-30 -116H30Q38 -70 30 -26H-30Q-38 -70 -30 -116Z", "#fff6c4")
+    light = k.ellipse(0, -72, 17, 26, k.radial((0, k.WHITE, 1), (1, k.YELLOW, 1)), 0)
+    bars = k.stroke("M-14 -116V-26M14 -116V-26", k.shade(k.GREEN, 0.3), 4)
+    cap = k.path("M-40 -112Q-34 -146 0 -150Q34 -146 40 -112Z", k.GREEN)
+    base = k.box(-40, -30, 80, 30, 10, k.GREEN)
+    return k.group(
+        glow,
+        k.ground_shadow(0, -2, 60),
+        k.limb("M-22 -148Q-22 -186 0 -186Q22 -186 22 -148", 6, k.STEEL, 3),
+        k.shaded(glass, light, bars, shine="M-22 -106Q-26 -80 -22 -50", depth=(0, 0)),
+        k.shaded(cap, depth=(6, 0), shine="M-28 -118Q-24 -136 -6 -142"),
+        k.circle(0, -154, 8, k.GOLD),
+        k.shaded(base, k.stroke("M-24 -15H24", k.tint(k.GREEN), 4), depth=(6, 5)),
+    )
+
+
 def _at_the_camp(child):
     hopping = (Limb((44, 160), (36, 190), turn=30), f.STANDING)
-    pose = Pose(_biting(WALNUT, "crying"), (f.ON_CHEEK, f.ON_CHEEK), hopping, tilt=-6, lean=4)
+    balancing = Limb((58, 100), (82, 118), turn=-12)
+    pose = Pose(_biting(WALNUT, "crying"), (balancing, f.ON_CHEEK), hopping, tilt=-6, lean=4)
     firs = ((20, 560, 1.5), (150, 530, 1), (470, 540, 1.1), (640, 580, 1.8))
     return [
         outdoors.sky(540, outdoors.DUSK),
@@ -182,11 +202,27 @@ def _at_the_camp(child):
         k.ground_shadow(350, 872, 110),
         s.actor(child, pose, 340, 430),
         s.pangs(476, 480) + s.pangs(226, 490, 180),
-        place(_campfire(), 100, 890),
+        place(_lantern(), 100, 906, 1.25),
         place(treats.basket(treats.heap(WALNUT)), 540, 880),
         s.scatter([WALNUT], ((450, 920, 30), (240, 915, -30))),
         _cracked_molar(496, 170, (400, 420), WALNUT),
     ]
+
+
+def _fireguard():
+    """A mesh screen that stands before the hearth, so that nobody comes near the flames."""
+    mesh = "".join(f"M{x} -104V-8" for x in range(-84, 90, 14)) + "".join(
+        f"M-96 {y}H96" for y in range(-94, -8, 14)
+    )
+    frame = k.box(-100, -110, 200, 104, 16, k.tint(k.GOLD, 0.8), line=0, opacity=0.35)
+    return k.group(
+        k.mirrored(k.limb("M86 -4L100 4", 8, k.GOLD, 3)),
+        frame,
+        k.clip(k.box(-100, -110, 200, 104, 16, k.WHITE), k.stroke(mesh, k.shade(k.GOLD, 0.2), 2.4)),
+        k.box(-100, -110, 200, 104, 16, line=6, ink=k.GOLD),
+        k.box(-100, -110, 200, 104, 16, line=1.6),
+        k.circle(0, -124, 10, k.GOLD, 3),
+    )
 
 
 def _fireplace():
@@ -194,7 +230,8 @@ def _fireplace():
     return k.group(
         k.shaded(k.box(-130, -290, 260, 290, 6, k.tint(k.RED, 0.25)), place(bricks, -140, -290)),
         k.path("M-84 0V-130a84 76 0 0 1 168 0V0Z", "#6b4a68"),
-        place(_campfire(), 0, -16),
+        place(_fire(), 0, -16),
+        _fireguard(),
         k.box(-148, -310, 296, 26, 8, k.CREAM),
         place(decor.clock(k.YELLOW), -60, -348, 0.85),
         place(decor.plant(), 50, -310),
