@@ -1,4 +1,8 @@
-"""Where the introduction takes place. The ground is kept plain, since the caption lies on it."""
+"""Where the introduction takes place.
+
+Below the ground the pictures are furnished in paler tones, since the caption lies on them: on a tall
+screen it stands far lower than on a short one.
+"""
 
 from art import kit as k
 from art.clinic import decor, outdoors, signs, toys
@@ -65,14 +69,88 @@ def _bricks(top, bottom, colour):
     return k.group(room.band(top, bottom, colour), bricks)
 
 
-def _street(colour):
+def _planter(x, y, colours):
+    """A wooden tub of flowers on the pavement, standing on (x, y)."""
+    blooms = (
+        outdoors.flower(x + u, y - 66 - v, colour)
+        for (u, v), colour in zip(((-34, 0), (0, 14), (34, 2)), colours)
+    )
+    return k.group(
+        k.ground_shadow(x, y, 66),
+        outdoors.soft(k.union, *(k.circle(x + u, y - 50, 20, "#9fe39a") for u in (-36, 0, 36))),
+        blooms,
+        k.shaded(outdoors.soft(k.box, x - 58, y - 48, 116, 48, 8, "#d9b08c"), depth=(10, 0)),
+        k.stroke(f"M{x - 58} {y - 26}h116", "#b98a66", 3),
+    )
+
+
+def _street(colour, flowers=(k.WHITE, k.tint(k.PINK), k.YELLOW)):
+    """The pavement to stand on, the road, and the pavement on our side of it with its planters."""
     joints = "".join(f"M{x} 660L{x * 1.2 - 64} 772" for x in range(0, 700, 128))
+    near = "".join(f"M{x} 984L{x * 1.3 - 90} {room.BOTTOM}" for x in range(-40, 760, 150))
     return k.group(
         room.band(660, 790, k.tint(colour, 0.6), 3),
         k.stroke(joints, k.tint(colour, 0.3), 3),
         room.band(772, 790, k.tint(colour, 0.8), 3),
-        room.band(790, room.BOTTOM + 9, colour, 3),
-        (k.box(x, 972, 84, 14, 7, k.tint(colour, 0.4), 0) for x in range(-10, room.RIGHT, 144)),
+        room.band(790, 966, colour, 3),
+        (k.box(x, 872, 84, 14, 7, k.tint(colour, 0.4), 0) for x in range(-10, room.RIGHT, 144)),
+        room.band(966, 984, k.tint(colour, 0.8), 3),
+        room.band(984, room.BOTTOM + 9, k.tint(colour, 0.6), 3),
+        k.stroke(near, k.tint(colour, 0.3), 3),
+        _planter(40, 1200, flowers),
+        _planter(320, 1220, flowers[1:] + flowers[:1]),
+        _planter(600, 1200, flowers[::-1]),
+        _lower_veil(984, 0.3),
+    )
+
+
+def _lower_veil(top, opacity):
+    return k.group(room.band(top, room.BOTTOM, k.WHITE), opacity=opacity)
+
+
+def _flat_window(x, y, curtain):
+    """An arched window of the floor below the roof, with a box of flowers on its sill."""
+    glass = f"M{x - 44} {y + 130}V{y + 46}A44 44 0 0 1 {x + 44} {y + 46}V{y + 130}Z"
+    drapes = k.mirrored(
+        k.path(f"M{x - 44} {y + 20}Q{x - 14} {y + 60} {x - 36} {y + 130}H{x - 44}Z", curtain, 0), x
+    )
+    flowers = (
+        k.circle(x + u, y + 128 - v, 9, colour, 2.5, outdoors.SOFT_INK)
+        for u, v, colour in (
+            (-40, 6, k.PINK),
+            (-18, 12, k.YELLOW),
+            (6, 8, k.WHITE),
+            (30, 12, k.PINK),
+            (46, 4, k.YELLOW),
+        )
+    )
+    leaves = (k.ellipse(x + u, y + 132, 12, 7, "#9fe39a", 0) for u in (-30, 0, 30))
+    return k.group(
+        outdoors.soft(k.box, x - 56, y + 36, 112, 110, 10, k.tint("#c47a78", 0.35), line=0),
+        k.shaded(outdoors.soft(k.path, glass, "#d5efff"), drapes, depth=(8, 0)),
+        k.stroke(f"M{x} {y + 4}V{y + 130}M{x - 44} {y + 74}H{x + 44}", k.WHITE, 6),
+        outdoors.soft(k.path, glass, line=4),
+        leaves,
+        flowers,
+        k.shaded(outdoors.soft(k.box, x - 58, y + 128, 116, 28, 8, k.ORANGE), depth=(0, 8)),
+    )
+
+
+def _flats():
+    """The floors under the roof on which the heroes stand."""
+    rows = (
+        (830, (k.PINK, k.YELLOW, k.PURPLE, k.MINT)),
+        (1090, (k.MINT, k.PINK, k.YELLOW, k.PURPLE)),
+    )
+    return k.group(
+        _bricks(780, room.BOTTOM, "#c47a78"),
+        (
+            _flat_window(x, y, k.tint(curtain, 0.3))
+            for y, curtains in rows
+            for x, curtain in zip((20, 220, 420, 620), curtains)
+        ),
+        room.band(1040, 1060, k.tint("#c47a78", 0.5), 3),
+        _lower_veil(786, 0.2),
     )
 
 
@@ -84,7 +162,7 @@ def rooftop():
         place(_statue(), 96, 450, 1.15),
         room.veil(k.WHITE, 0.15),
         room.band(670, 780, "#e6dcef", k.LINE),
-        _bricks(780, room.BOTTOM, "#c47a78"),
+        _flats(),
         room.band(760, 786, k.CREAM, k.LINE),
     )
 
@@ -103,6 +181,52 @@ def park():
         outdoors.bush(600, 756, 2),
         outdoors.bush(30, 670, 1.6),
         (outdoors.flower(x, y, k.WHITE) for x, y in ((24, 720), (226, 690), (510, 730))),
+        _lawn(),
+    )
+
+
+def _duck(x, y):
+    """A rubber-yellow duck that swims on (x, y), facing right."""
+    body = "M-30 0Q-36 -26 -8 -22Q-8 -50 12 -50Q32 -50 28 -26Q46 -26 36 2Q0 16 -30 0Z"
+    return k.place(
+        k.group(
+            k.shaded(k.path(body, k.YELLOW, 3), shine="M-22 -8Q-20 -16 -10 -16"),
+            k.path("M27 -42L44 -37L27 -31Z", k.ORANGE, 2.5),
+            k.circle(17, -38, 3.5, k.INK, 0),
+            k.stroke("M-18 -8Q-2 0 14 -10", k.shade(k.YELLOW, 0.25), 3),
+        ),
+        x,
+        y,
+    )
+
+
+def _lawn():
+    """The near part of the park: a path that winds up to the grass, a pond and beds of flowers."""
+    path = "M150 1240C170 1100 300 1040 300 960S380 820 340 760H420C470 830 390 900 400 970S300 1110 330 1240Z"
+    pond = k.ellipse(0, 0, 128, 50, "#bfe9fb", 3, outdoors.SOFT_INK)
+    ripples = k.stroke("M-90 -8q16 -7 32 0M36 16q16 -7 32 0M-40 28q12 -5 24 0", k.WHITE, 3)
+    beds = (
+        outdoors.flower(x, y, colour)
+        for x, y, colour in (
+            (500, 840, k.tint(k.PINK)),
+            (560, 880, k.YELLOW),
+            (610, 830, k.WHITE),
+            (20, 860, k.YELLOW),
+            (70, 820, k.tint(k.PURPLE)),
+            (500, 1150, k.WHITE),
+            (560, 1120, k.tint(k.PINK)),
+            (610, 1170, k.YELLOW),
+        )
+    )
+    return k.group(
+        outdoors.soft(k.path, path, "#f6e7c8"),
+        k.stroke("M320 1200C330 1110 360 1060 360 990", "#ead5ad", 5),
+        k.place([pond, ripples], 140, 1010),
+        k.place(_duck(0, 0), 146, 1008, 1.2),
+        outdoors.bush(600, 1010, 1.4),
+        outdoors.bush(10, 1180, 1.6),
+        beds,
+        _lower_veil(760, 0.12),
     )
 
 
@@ -176,7 +300,12 @@ def hospital():
         screens,
         place(room.palm(), 10, 700),
         room.rug(room.MIDDLE, 850, 350, k.YELLOW),
-        place(toys.train(), 320, 1120),
+        place(room.drawers(k.MINT), 590, 1116),
+        place(decor.teddy(), 470, 1190, 0.9),
+        place(toys.blocks(), 60, 1050),
+        place(toys.beach_ball(), 110, 1180, 0.9),
+        place(toys.train(), 340, 1120),
+        place(toys.stacking_rings(), 560, 1190, 0.8),
         room.veil(k.WHITE, 0.28),
         place(room.dentist_chair(k.BLUE), 320, 800, 0.96),
     )
