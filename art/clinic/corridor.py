@@ -78,6 +78,41 @@ def _furniture():
     ]
 
 
+def _footsteps(level):
+    """A trail of shoe prints in the door's colour, from our side of the floor to its mat."""
+    colour = k.tint(signs.COLOURS[level], 0.2)
+    shoe_print = k.ellipse(0, -8, 12, 16, colour, 0) + k.ellipse(0, 16, 9, 8, colour, 0)
+    steps = (
+        place(shoe_print, DOORS[level] + 24 * side, 1200 - 74 * n, 1.5 - 0.08 * n, 8 * side)
+        for n, side in ((n, 1 if n % 2 else -1) for n in range(6))
+    )
+    return k.group(steps)
+
+
+def _runner():
+    """A long striped carpet along the near side of the corridor, under the trails."""
+    stripes = "".join(f"M{x} 1024V1080" for x in range(room.LEFT + 30, LENGTH, 60))
+    return k.group(
+        room.band(1006, 1098, k.tint(k.PURPLE, 0.55), 3, LENGTH),
+        k.stroke(stripes, k.tint(k.PURPLE, 0.75), 18),
+        room.band(1016, 1020, k.WHITE, 0, LENGTH),
+        room.band(1084, 1088, k.WHITE, 0, LENGTH),
+    )
+
+
+def _foreground():
+    """Plants and toys on our side of the corridor, seen only on a tall screen."""
+    things = (
+        place(room.palm(k.PINK), 0, 1230),
+        place(room.drawers(k.ORANGE, 150, 1), 0, 1214) + place(toys.football(), 0, 1128),
+        place(room.palm(k.BLUE), 0, 1230),
+        place(decor.teddy(), 0, 1200, 1.2),
+        place(room.palm(k.YELLOW), 0, 1230),
+    )
+    gaps = [DOORS[0] + (index - 0.5) * DOOR_PITCH for index in range(len(DOORS) + 1)]
+    return k.group(place(thing, x) for thing, x in zip(things, gaps))
+
+
 @recipe
 def background():
     floor = room.tiles(FLOOR_TOP, "#d6e6f7", LENGTH)
@@ -94,7 +129,10 @@ def background():
         (place(decor.bunting(), x, -220) for x in range(room.LEFT, LENGTH, room.WIDTH)),
         (room.pendant(x, 180, k.ORANGE) for x in gaps),
         (place(things, x) for things, x in zip(_furniture(), gaps)),
+        _runner(),
+        (_footsteps(level) for level in range(len(DOORS))),
         (place(toy, x, 920) for toy, x in zip(playthings, gaps)),
+        _foreground(),
         room.veil(k.WHITE, 0.24, LENGTH),
     )
     for half in range(2):
