@@ -84,6 +84,20 @@ def _planter(x, y, colours):
     )
 
 
+def _street_lamp(x, y):
+    """A lamp post on our pavement, standing on (x, y), with its light at y - 250."""
+    post = k.limb(f"M{x} {y}V{y - 230}", 12, "#6b5a78", 3)
+    head = k.polygon(
+        [(x - 26, y - 272), (x + 26, y - 272), (x + 18, y - 226), (x - 18, y - 226)],
+        _LIT,
+        3,
+        rounding=6,
+    )
+    return (
+        post + head + k.path(f"M{x - 34} {y - 268}L{x} {y - 296}L{x + 34} {y - 268}Z", "#6b5a78", 3)
+    )
+
+
 def _street(colour, flowers=(k.WHITE, k.tint(k.PINK), k.YELLOW)):
     """The pavement to stand on, the road, and the pavement on our side of it with its planters."""
     joints = "".join(f"M{x} 660L{x * 1.2 - 64} 772" for x in range(0, 700, 128))
@@ -93,14 +107,15 @@ def _street(colour, flowers=(k.WHITE, k.tint(k.PINK), k.YELLOW)):
         k.stroke(joints, k.tint(colour, 0.3), 3),
         room.band(772, 790, k.tint(colour, 0.8), 3),
         room.band(790, 966, colour, 3),
-        (k.box(x, 872, 84, 14, 7, k.tint(colour, 0.4), 0) for x in range(-10, room.RIGHT, 144)),
+        (k.box(x, 936, 84, 12, 6, k.tint(colour, 0.4), 0) for x in range(-10, room.RIGHT, 144)),
         room.band(966, 984, k.tint(colour, 0.8), 3),
         room.band(984, room.BOTTOM + 9, k.tint(colour, 0.6), 3),
         k.stroke(near, k.tint(colour, 0.3), 3),
-        _planter(40, 1200, flowers),
-        _planter(320, 1220, flowers[1:] + flowers[:1]),
-        _planter(600, 1200, flowers[::-1]),
+        _planter(170, 1226, flowers),
+        _planter(470, 1226, flowers[::-1]),
         _lower_veil(984, 0.3),
+        _street_lamp(14, 1290),
+        _street_lamp(626, 1290),
     )
 
 
