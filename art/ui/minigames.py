@@ -42,8 +42,7 @@ def _garden():
     """The mole peeks out in front; the mallet is raised over it, ready to bonk."""
     posts = (k.box(x, 62, 18, 60, 9, k.WHITE, 2, k.STEEL) for x in range(8, 270, 26))
     head_x, head_y = whack.MALLET_HEAD
-    raised = k.place(whack.mallet(), 64 - head_x, 58 - head_y, 0.46, 128, about=whack.MALLET_HEAD)
-    swoosh = k.stroke("M92 24Q112 30 118 48M100 14Q126 20 134 42", k.WHITE, 4)
+    raised = k.place(whack.mallet(), 64 - head_x, 58 - head_y, 0.54, 112, about=whack.MALLET_HEAD)
     return k.group(
         _sky(),
         k.box(0, 78, 270, 8, 0, k.STEEL, 0),
