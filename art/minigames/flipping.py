@@ -34,15 +34,15 @@ def _iced(toy):
         k.WHITE,
         0,
     )
-    cube = k.box(-46, -46, 92, 92, 14, k.SKY, 4, k.shade(k.BLUE, 0.3))
+    cube = k.box(-48, -48, 96, 96, 17, k.SKY, 4, k.shade(k.BLUE, 0.3))
     glaze = k.clip(
         cube,
-        k.box(-46, -46, 92, 92, 0, k.tint(k.SKY), 0, opacity=0.28),
+        k.box(-48, -48, 96, 96, 0, k.tint(k.SKY), 0, opacity=0.28),
         frost,
         k.stroke("M-40 14L-8 -18M-38 30L-22 14M18 42L42 18", k.WHITE, 5, 0.7),
     )
     flake = k.group(k.place(k.stroke("M0 -9V9", k.WHITE, 3), 31, 31, turn=a) for a in (0, 60, 120))
-    return k.group(cube, k.place(toy, y=4, scale=TOY_SCALE * 0.86), glaze, flake, cube.in_front)
+    return k.group(cube, k.place(toy, y=4, scale=TOY_SCALE * 0.88), glaze, flake, cube.in_front)
 
 
 def _gift():
