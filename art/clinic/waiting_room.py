@@ -92,7 +92,7 @@ def _bubble():
     )
     # The track runs on under the clock, so that the bar seems to come out of it.
     width, height = BAR[0] + 14, BAR[1] + 8
-    track = k.box(BAR_LEFT - 10, BAR_Y - height / 2, width, height, height / 2, "#e6e1f2", 3)
+    track = k.box(BAR_LEFT - 10, BAR_Y - height / 2, width, height, height / 2, "#ddd5ef", 3)
     return k.path(outline, k.CREAM) + track + _clock(BAR_LEFT - 15, BAR_Y)
 
 
