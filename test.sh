@@ -8,7 +8,7 @@ tools/install-packages.sh
 
 find Classes engine host tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
-black --check --quiet --diff art tests/art
+black --check --quiet --diff art tests/art tests/speech
 
 [ -f build/asan/build.ninja ] || cmake --preset asan
 cmake --build --preset asan

@@ -11,20 +11,25 @@ from art.sound.synth import RATE, band, fade, samples
 
 @dataclass(frozen=True)
 class Level:
-    """`loudness` is in dB below full scale; `ceiling` is the highest sample allowed."""
+    """`loudness` is the loudest 0.4 s in LUFS, as a listener hears it; `ceiling` is the highest
+    sample allowed."""
 
     loudness: float
     ceiling: float
     kilobits: int
 
 
-# The ceilings of the music, a voice and an effect add up to 1, so that mix cannot clip.
-MUSIC = Level(loudness=-24.5, ceiling=0.25, kilobits=160)
-VOICE = Level(loudness=-15, ceiling=0.46, kilobits=96)
-EFFECT = Level(loudness=-21, ceiling=0.29, kilobits=128)
+# Voices are the loudest, effects 6 LU and music 8 LU below them. The mix turns the rest down while
+# a voice speaks, and its limiter keeps the sum of overlapping sounds under full scale.
+VOICE = Level(loudness=-14, ceiling=0.7, kilobits=96)
+EFFECT = Level(loudness=-20, ceiling=0.7, kilobits=128)
+MUSIC = Level(loudness=-22, ceiling=0.5, kilobits=160)
 
+# How far a file may be from its loudness, in LU, once it is encoded.
+TOLERANCE = 2
 ENCODER_MARGIN = 0.93
 SILENCE = 0.004
+WINDOW = 0.4
 
 
 def moving_average(values, width):
@@ -32,11 +37,51 @@ def moving_average(values, width):
     return (sums[width:] - sums[:-width]) / width
 
 
+def k_weighting(frequency):
+    """The gain of the loudness meter's filters: a lift of 4 dB above 1.5 kHz, less of the bass."""
+
+    def biquad(b, a):
+        z = np.exp(-2j * np.pi * frequency / RATE)
+        return np.abs(np.polyval(b[::-1], z) / np.polyval(a[::-1], z))
+
+    shelf_gain, shelf_q, shelf_f = 10 ** (4 / 40), 2**-0.5, 1500
+    w = 2 * np.pi * shelf_f / RATE
+    alpha, cos = np.sin(w) / (2 * shelf_q), np.cos(w)
+    root = 2 * np.sqrt(shelf_gain) * alpha
+    shelf = biquad(
+        shelf_gain
+        * np.array(
+            [
+                shelf_gain + 1 + (shelf_gain - 1) * cos + root,
+                -2 * (shelf_gain - 1 + (shelf_gain + 1) * cos),
+                shelf_gain + 1 + (shelf_gain - 1) * cos - root,
+            ]
+        ),
+        np.array(
+            [
+                shelf_gain + 1 - (shelf_gain - 1) * cos + root,
+                2 * (shelf_gain - 1 - (shelf_gain + 1) * cos),
+                shelf_gain + 1 - (shelf_gain - 1) * cos - root,
+            ]
+        ),
+    )
+    w = 2 * np.pi * 38 / RATE
+    alpha, cos = np.sin(w), np.cos(w)
+    high_pass = biquad(
+        np.array([1 + cos, -2 - 2 * cos, 1 + cos]) / 2, np.array([1 + alpha, -2 * cos, 1 - alpha])
+    )
+    return shelf * high_pass
+
+
 def loudness(signal):
-    """The level in dB of the loudest 0.2 s, leaving out the bass that small speakers lose."""
-    mono = signal if signal.ndim == 1 else signal.mean(axis=1)
-    power = np.pad(band(mono, 120, 12000) ** 2, samples(0.2))
-    return 10 * np.log10(moving_average(power, samples(0.2)).max())
+    """The loudest 0.4 s in LUFS, K-weighted. A mono file plays on both speakers."""
+    stereo = signal.reshape(len(signal), -1)
+    padded = np.pad(stereo, ((samples(WINDOW), samples(WINDOW)), (0, 0)))
+    size = 1 << len(padded).bit_length()
+    gain = k_weighting(np.fft.rfftfreq(size, 1 / RATE))
+    weighted = np.fft.irfft(np.fft.rfft(padded, size, axis=0) * gain[:, None], axis=0)
+    power = (weighted[: len(padded)] ** 2).sum(axis=1) * (2 / stereo.shape[1])
+    return -0.691 + 10 * np.log10(moving_average(power, samples(WINDOW)).max())
 
 
 def limit(signal, ceiling):
@@ -58,12 +103,23 @@ def trim(signal):
 
 
 def encode(signal, level, quieter=0):
-    """The MP3 of a signal at `level`, or `quieter` dB below it."""
-    gain = 10 ** ((level.loudness - quieter - loudness(signal)) / 20)
-    mp3 = encode_mp3(limit(signal * gain, level.ceiling * ENCODER_MARGIN), level.kilobits)
-    peak = np.abs(decode_mp3(mp3)).max()
+    """The MP3 of a signal at `level`, or `quieter` dB below it. The limiter takes something off a
+    sound whose peaks stand far above its body, so the gain is found again on what it lets through.
+    """
+    target = level.loudness - quieter
+    gain = 10 ** ((target - loudness(signal)) / 20)
+    for _ in range(3):
+        mp3 = encode_mp3(limit(signal * gain, level.ceiling * ENCODER_MARGIN), level.kilobits)
+        decoded = decode_mp3(mp3).reshape(-1, *signal.shape[1:])
+        missing = target - loudness(decoded)
+        if abs(missing) < 0.3:
+            break
+        gain *= 10 ** (missing / 20)
+    peak = np.abs(decoded).max()
     if not 0 < peak <= level.ceiling:
-        raise BakeError(f"the peak is {peak:.3f}; above {level.ceiling} the mix may clip")
+        raise BakeError(f"the peak is {peak:.3f}, above the ceiling of {level.ceiling}")
+    if abs(missing) > TOLERANCE:
+        raise BakeError(f"it is {-missing:+.1f} LU from its loudness of {target} LUFS")
     return mp3
 
 
@@ -72,8 +128,9 @@ def master_effect(signal, quieter=0):
     return encode(fade(trim(softened), 0.002, 0.02), EFFECT, quieter)
 
 
-def master_voice(signal, longest):
-    line = fade(trim(band(signal, 110, 11000)), 0.005, 0.03)
+def master_voice(signal, longest, lead=0):
+    """`lead` seconds of silence come before the line, within its `longest`."""
+    line = np.pad(fade(trim(band(signal, 110, 11000)), 0.005, 0.03), (samples(lead), 0))
     if len(line) > samples(longest):
         raise BakeError(f"the line takes {len(line) / RATE:.2f} s and must fit in {longest} s")
     return encode(line, VOICE)

@@ -5,6 +5,7 @@ from art.sound.synth import curve, glide, hertz, hiss, mix, scatter, struck, swe
 # The modes of a struck body: frequency ratio, strength, and share of the ringing time.
 WOOD_BAR = ((1, 1, 1), (3.93, 0.25, 0.3), (9.2, 0.04, 0.1))
 METAL_BAR = ((1, 1, 1), (2.76, 0.2, 0.45), (5.4, 0.05, 0.2))
+SOFT_BELL = ((1, 1, 1), (2, 0.12, 0.4))
 HAND_BELL = ((1, 1, 1), (1.004, 0.4, 1), (2, 0.4, 0.7), (2.41, 0.25, 0.5), (4.1, 0.1, 0.25))
 BLOCK = ((1, 1, 1), (1.58, 0.55, 0.7), (2.44, 0.35, 0.5), (3.7, 0.15, 0.3))
 STEEL = ((1, 1, 1), (1.47, 0.6, 0.8), (2.09, 0.4, 0.6), (2.93, 0.2, 0.4))
@@ -43,9 +44,9 @@ def crumbs(seconds, count, low, high, seed):
     return unit(mix(*bits))
 
 
-def sparkles(seconds, count, seed):
+def sparkles(seconds, count, seed, octave=7):
     """High twinkles on the notes of C major's pentatonic scale, growing fainter."""
-    notes = "C7 D7 E7 G7 A7".split()
+    notes = [f"{name}{octave}" for name in "CDEGA"]
     rows = scatter(count, seed, (0, 1), (0, len(notes)))
     twinkles = (
         (seconds * at, (1 - 0.7 * at) * strike(METAL_BAR[:2], hertz(notes[int(pick)]), 0.3))

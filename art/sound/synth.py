@@ -90,6 +90,11 @@ def band(signal, low, high):
     return np.fft.irfft(np.fft.rfft(signal, size) * gain)[: len(signal)]
 
 
+def notch(signal, low, high):
+    """Takes out what lies between two frequencies."""
+    return signal - band(signal, low, high)
+
+
 def hiss(seconds, low, high, seed):
     """Noise between two frequencies."""
     return unit(band(noise(seconds, seed), low, high))

@@ -1,10 +1,13 @@
 """Buttons, popups, doors and rewards. What has a pitch is in C major, like the home tune."""
 
-from art.sound.objects import BLOCK, HAND_BELL, METAL_BAR, STEEL, WOOD_BAR
+from art.sound.objects import BLOCK, HAND_BELL, METAL_BAR, SOFT_BELL, STEEL, WOOD_BAR
 from art.sound.objects import bubble, run, sparkles, strike, thump, whoosh
 from art.sound.score import Player, Program, jingle
-from art.sound.synth import fade, glide, hertz, mix, room, tone
+from art.sound.synth import fade, glide, hertz, mix, notch, room, tone
 from art.sound.writers import effect
+
+# Where speech carries its words.
+SPEECH_BAND = (1000, 4000)
 
 
 @effect("Sounds/Public/button.mp3", quieter=2)
@@ -44,8 +47,11 @@ def place():
 
 @effect("Sounds/Public/done.mp3")
 def tool_done():
-    """A clean tooth gleams."""
-    return room(mix(run(METAL_BAR, "G5 C6 G6", 0.07, 0.7), (0.16, 0.25 * sparkles(0.3, 4, 5))))
+    """A clean tooth gleams: two soft bells and a glint. A praise follows it, so it keeps out of the
+    band in which words are made out, and is over in the 0.3 s before the praise begins."""
+    bells = run(SOFT_BELL, "C5 G5", 0.06, 0.45)
+    glint = sparkles(0.2, 4, 5, octave=8)
+    return notch(room(mix(bells, (0.04, 0.5 * glint)), 0.3), *SPEECH_BAND)
 
 
 @effect("Sounds/Public/alldone.mp3")

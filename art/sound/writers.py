@@ -17,9 +17,10 @@ def music(path):
     return _signal_recipe(path, master_music)
 
 
-def voice(path, longest, speaker, *phrases):
-    """The file of a spoken line, which must be over in `longest` seconds."""
-    return Bytes(path, master_voice(say(speaker, *phrases), longest))
+def voice(path, longest, speaker, *phrases, lead=0):
+    """The file of a spoken line, which must be over in `longest` seconds, and begins after
+    `lead` seconds of silence."""
+    return Bytes(path, master_voice(say(speaker, *phrases), longest, lead))
 
 
 def _signal_recipe(path, master):

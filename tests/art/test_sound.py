@@ -3,7 +3,7 @@ import unittest
 import numpy as np
 
 from art.baker import BakeError
-from art.sound import mastering, synth
+from art.sound import mastering, speech, synth
 from art.sound.programs import decode_mp3
 from art.sound.score import Player, Program, Score, Section
 
@@ -31,3 +31,56 @@ class SoundTest(unittest.TestCase):
         loop = decode_mp3(mastering.master_music(score.loop())).reshape(-1, 2)
         self.assertEqual(len(loop), synth.RATE)
         self.assertGreater(loop[:441].std(), loop[-441:].std() / 2)
+
+    def test_an_effect_that_cannot_reach_its_loudness_fails_the_bake(self):
+        click = np.zeros(synth.samples(0.5))
+        click[100] = 1
+        with self.assertRaisesRegex(BakeError, "LU from its loudness"):
+            mastering.master_effect(click)
+
+    def test_a_raised_voice_keeps_its_formants(self):
+        text = "I forgot to brush my teeth, and I ate too many sweets."
+        own, raised = speech.festival(text), speech.festival(text, pitch=1.24)
+        self.assertAlmostEqual(
+            np.median(pitches(raised)) / np.median(pitches(own)), 1.24, delta=0.04
+        )
+        frequency = np.fft.rfftfreq(2048, 1 / synth.RATE)
+        formants = (frequency > 300) & (frequency < 4000)
+        warps = np.arange(0.85, 1.16, 0.005)
+        errors = [
+            np.mean(
+                (np.interp(frequency, frequency * warp, envelope(own)) - envelope(raised))[formants]
+                ** 2
+            )
+            for warp in warps
+        ]
+        self.assertAlmostEqual(warps[np.argmin(errors)], 1, delta=0.04)
+
+
+def voiced_frames(signal, size, hop):
+    for start in range(0, len(signal) - size, hop):
+        frame = signal[start : start + size] * np.hanning(size)
+        if np.sqrt(np.mean(frame**2)) > 0.03:
+            yield frame
+
+
+def pitches(signal):
+    """The pitch of each clearly voiced frame, from its autocorrelation."""
+    size, found = synth.samples(0.04), []
+    shortest, longest = synth.RATE // 600, synth.RATE // 80
+    for frame in voiced_frames(signal, size, synth.samples(0.01)):
+        correlation = np.correlate(frame, frame, "full")[size - 1 :]
+        lag = shortest + np.argmax(correlation[shortest:longest])
+        if correlation[lag] > 0.5 * correlation[0]:
+            found.append(synth.RATE / lag)
+    return found
+
+
+def envelope(signal, order=40):
+    """The average shape of the spectrum, in which the formants are the peaks."""
+    shapes = []
+    for frame in voiced_frames(signal, 2048, 512):
+        cepstrum = np.fft.irfft(np.log(np.abs(np.fft.rfft(frame)) + 1e-9))
+        cepstrum[order:-order] = 0
+        shapes.append(np.fft.rfft(cepstrum).real)
+    return np.mean(shapes, axis=0)
