@@ -4,9 +4,9 @@ The pitch is set inside the synthesiser: the voice's models of the pitch are mov
 timbre are left as they are, so that the voice keeps its own formants and stays easy to follow.
 """
 
-import atexit
+import hashlib
+import os
 import re
-import shutil
 import tempfile
 from dataclasses import dataclass
 from functools import cache
@@ -63,7 +63,7 @@ def _ranges(header, name):
 @cache
 def voice_file(pitch, rise):
     """A copy of the voice whose pitch is `pitch` times its own, and whose intonation moves
-    `rise` times as far about the voice's middle pitch. Each copy is written once a bake."""
+    `rise` times as far about the voice's middle pitch."""
     original = VOICE_FILE.read_bytes()
     start = original.index(b"[DATA]\n") + len(b"[DATA]\n")
     header = original[:start].decode()
@@ -84,16 +84,16 @@ def voice_file(pitch, rise):
     spread = np.frombuffer(voice[start + first + 4 : start + last + 1], "<f4").reshape(-1, 2)
     spread = spread * [rise**2, rise**4]
     voice[start + first + 4 : start + last + 1] = spread.astype("<f4").tobytes()
-    path = _folder() / f"{pitch:.3f}-{rise:.3f}.htsvoice"
-    path.write_bytes(voice)
+    # Kept for the next bake, under a name that says what it holds.
+    folder = Path(tempfile.gettempdir(), "vexal-voices")
+    folder.mkdir(exist_ok=True)
+    source = hashlib.sha1(original).hexdigest()[:12]
+    path = folder / f"{source}-{pitch:.3f}-{rise:.3f}.htsvoice"
+    if not path.exists():
+        partial = path.with_suffix(f".{os.getpid()}")
+        partial.write_bytes(voice)
+        partial.replace(path)
     return path
-
-
-@cache
-def _folder():
-    folder = tempfile.mkdtemp(prefix="voices-")
-    atexit.register(shutil.rmtree, folder, ignore_errors=True)
-    return Path(folder)
 
 
 def festival(text, pitch=1.0, rise=1.0, pace=1.0):
