@@ -22,6 +22,16 @@ void stopPlayingMusic() {
     if (audio().isMusicPlaying()) audio().stopMusic();
 }
 
+/// The dentist's remarks in a treatment are praise, which is left out while another voice speaks,
+/// but for the hint to try another tool. The lines of the stories, the rules and the count-down
+/// wait their turn.
+Audio::Voice voiceOf(const std::string& file) {
+    const auto in = [&](std::string_view folder) { return file.starts_with(folder); };
+    if (in("Levels/VoiceOver/") || file == "Sounds/Voice/tryanothertool.mp3")
+        return Audio::Voice::Line;
+    return in("Sounds/Voice/") ? Audio::Voice::Remark : Audio::Voice::None;
+}
+
 }  // namespace
 
 AudioHelper* AudioHelper::getInstance() {
@@ -38,6 +48,7 @@ AudioHelper::AudioHelper()
       soundVolume(DataHelper::getInstance()->getFloat(SOUND_VOLUME_KEY, FULL_VOLUME)) {
     audio().setMusicVolume(musicVolume);
     audio().setEffectsVolume(soundVolume);
+    audio().setVoiceRule(voiceOf);
 }
 
 AudioHelper::~AudioHelper() {

@@ -19,9 +19,9 @@ class Level:
     kilobits: int
 
 
-# Voices are the loudest, effects 6 LU and music 8 LU below them. The mix turns the rest down while
+# Voices are the loudest, effects 7 LU and music 9 LU below them. The mix turns the rest down while
 # a voice speaks, and its limiter keeps the sum of overlapping sounds under full scale.
-VOICE = Level(loudness=-14, ceiling=0.7, kilobits=96)
+VOICE = Level(loudness=-13, ceiling=0.7, kilobits=96)
 EFFECT = Level(loudness=-20, ceiling=0.7, kilobits=128)
 MUSIC = Level(loudness=-22, ceiling=0.5, kilobits=160)
 

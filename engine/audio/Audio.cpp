@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,17 @@ namespace {
 constexpr int CHANNEL_COUNT = 32;
 constexpr int FOREVER = -1;
 constexpr int ALL_CHANNELS = -1;
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+
+constexpr int TUNE_FADE_OUT_MS = 300;
+constexpr int TUNE_FADE_IN_MS = 200;
+
+/// How far the rest of the mix is turned down while a voice speaks, and how fast.
+constexpr float EFFECTS_UNDER_VOICE = 0.1f;  // -20 dB
+constexpr float MUSIC_UNDER_VOICE = 0.2f;    // -14 dB
+constexpr double DUCK_SECONDS = 0.06;
+constexpr double RECOVER_SECONDS = 0.5;
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -34,20 +46,28 @@ void silenceAlsa() {
         reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
 }
 
+/// The mix is of floats, which the sum of many loud sounds cannot clip before the limiter has it.
 bool openDevice() {
-    constexpr int SAMPLE_RATE = 44100;
-    constexpr int STEREO = 2;
     constexpr int BUFFER_SAMPLES = 1024;
     silenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver &&
-        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0) {
+        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0) {
         Mix_AllocateChannels(CHANNEL_COUNT);
         return true;
     }
     log("no audio device, playing silently (%s)", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * STEREO);
+    static_cast<Limiter*>(limiter)->process(reinterpret_cast<float*>(stream), frames);
+}
+
+double secondsOf(const Mix_Chunk& chunk) {
+    return static_cast<double>(chunk.alen) / (sizeof(float) * STEREO * SAMPLE_RATE);
 }
 
 /// The effects or the tracks that have been asked for. A bad file is remembered too, so that it is
@@ -88,15 +108,31 @@ struct Audio::Mixer {
     struct Channel {
         EffectId id = 0;
         bool loops = false;
+        bool speaks = false;
     };
 
-    /// When all are busy, that of the oldest effect, sparing loops.
+    /// A voice, speaking or waiting its turn.
+    struct Speech {
+        EffectId id = 0;
+        std::string file;
+        Mix_Chunk* chunk = nullptr;
+        double secondsLeft = 0;
+        bool paused = false;
+    };
+
+    struct Tune {
+        Mix_Music* music;
+        bool loop;
+    };
+
+    /// When all are busy, that of the oldest effect, sparing loops and the voice.
     int pickChannel() const {
         for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
             if (!Mix_Playing(channel)) return channel;
         }
-        const auto oldest = std::ranges::min_element(
-            channels, {}, [](const Channel& entry) { return std::pair(entry.loops, entry.id); });
+        const auto oldest = std::ranges::min_element(channels, {}, [](const Channel& entry) {
+            return std::pair(entry.loops || entry.speaks, entry.id);
+        });
         return static_cast<int>(oldest - channels.begin());
     }
 
@@ -107,25 +143,66 @@ struct Audio::Mixer {
         if (id != 0 && found != channels.end()) call(static_cast<int>(found - channels.begin()));
     }
 
+    int play(EffectId id, Mix_Chunk* chunk, bool loop, bool speaks) {
+        const int channel = pickChannel();
+        channels[channel] = {id, loop, speaks};
+        Mix_Volume(channel, toMixerVolume(effectsVolume * (speaks ? 1 : effectsDuck())));
+        Mix_PlayChannel(channel, chunk, loop ? FOREVER : 0);
+        return channel;
+    }
+
+    /// Whether a voice speaks or waits to.
+    bool isBusy() const { return speaking || !waiting.empty(); }
+
+    bool isSaying(const std::string& file) const {
+        return (speaking && speaking->file == file) ||
+               std::ranges::any_of(waiting, [&](const Speech& line) { return line.file == file; });
+    }
+
+    float effectsDuck() const { return 1 - duck * (1 - EFFECTS_UNDER_VOICE); }
+    float musicDuck() const { return 1 - duck * (1 - MUSIC_UNDER_VOICE); }
+
+    void applyVolumes() const {
+        for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+            const float duckBy = channels[channel].speaks ? 1 : effectsDuck();
+            Mix_Volume(channel, toMixerVolume(effectsVolume * duckBy));
+        }
+        Mix_VolumeMusic(toMixerVolume(musicVolume * musicDuck()));
+    }
+
     bool hasDevice = false;
     std::array<Channel, CHANNEL_COUNT> channels;
+    std::optional<Speech> speaking;
+    std::deque<Speech> waiting;
+    std::optional<Tune> nextTune;
+    /// 0 with no voice, 1 with the rest of the mix fully turned down.
+    float duck = 0;
+    float effectsVolume = 1;
+    float musicVolume = 1;
     SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk> effects;
     SoundCache<Mix_Music, Mix_LoadMUS_RW, Mix_FreeMusic> tracks;
 };
 
-Audio::Audio() : mixer(std::make_unique<Mixer>()) {}
+Audio::Audio() : mixer(std::make_unique<Mixer>()), limiter(STEREO, SAMPLE_RATE) {}
 
 Audio::~Audio() = default;
 
 void Audio::open() {
     close();
     mixer->hasDevice = openDevice();
+    if (!mixer->hasDevice) return;
+    limiter.reset();
+    Mix_SetPostMix(limitMix, &limiter);
 }
 
 void Audio::close() {
-    stopMusic();
-    stopAllEffects();
     const bool hadDevice = mixer->hasDevice;
+    if (hadDevice) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(ALL_CHANNELS);
+        Mix_SetPostMix(nullptr, nullptr);
+    }
+    musicState = MusicState::Stopped;
     mixer = std::make_unique<Mixer>();
     if (!hadDevice) return;
     Mix_CloseAudio();
@@ -133,12 +210,54 @@ void Audio::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Audio::step(double seconds) {
+    if (!mixer->hasDevice) return;
+    Mixer& mix = *mixer;
+    if (mix.speaking && !mix.speaking->paused) {
+        mix.speaking->secondsLeft -= seconds;
+        if (mix.speaking->secondsLeft <= 0) mix.speaking.reset();
+    }
+    if (!mix.speaking && !mix.waiting.empty()) {
+        mix.speaking = std::move(mix.waiting.front());
+        mix.waiting.pop_front();
+        mix.play(mix.speaking->id, mix.speaking->chunk, false, true);
+        started.emit(mix.speaking->file);
+    }
+
+    const float target = mix.speaking ? 1.0f : 0.0f;
+    const double rate = seconds / (mix.speaking ? DUCK_SECONDS : RECOVER_SECONDS);
+    const float duck = mix.duck + std::clamp(target - mix.duck, static_cast<float>(-rate),
+                                             static_cast<float>(rate));
+    if (duck != mix.duck) {
+        mix.duck = duck;
+        mix.applyVolumes();
+    }
+
+    if (mix.nextTune && musicState == MusicState::Playing && !Mix_PlayingMusic()) {
+        Mix_FadeInMusic(mix.nextTune->music, mix.nextTune->loop ? FOREVER : 1, TUNE_FADE_IN_MS);
+        mix.nextTune.reset();
+    }
+}
+
+void Audio::setVoiceRule(std::function<Voice(const std::string&)> rule) {
+    voiceRule = std::move(rule);
+}
+
 void Audio::playMusic(const std::string& file, bool loop) {
-    stopMusic();
     const std::optional<Mix_Music*> track = mixer->tracks.get(file, mixer->hasDevice);
-    if (!track) return;
-    if (*track && Mix_PlayMusic(*track, loop ? FOREVER : 1) != 0)
-        return logMissingAsset(file, SDL_GetError());
+    if (!track) return stopMusic();
+    if (*track) {
+        if (musicState == MusicState::Paused) Mix_HaltMusic();
+        mixer->nextTune.reset();
+        if (Mix_PlayingMusic()) {
+            // The last tune fades out first, and `step` starts this one.
+            Mix_FadeOutMusic(TUNE_FADE_OUT_MS);
+            mixer->nextTune = Mixer::Tune{*track, loop};
+        } else if (Mix_FadeInMusic(*track, loop ? FOREVER : 1, TUNE_FADE_IN_MS) != 0) {
+            musicState = MusicState::Stopped;
+            return logMissingAsset(file, SDL_GetError());
+        }
+    }
     musicState = MusicState::Playing;
     started.emit(file);
 }
@@ -148,8 +267,15 @@ void Audio::preloadMusic(const std::string& file) {
 }
 
 void Audio::stopMusic() {
+    const bool wasPaused = musicState == MusicState::Paused;
     musicState = MusicState::Stopped;
-    if (mixer->hasDevice) Mix_HaltMusic();
+    if (!mixer->hasDevice) return;
+    mixer->nextTune.reset();
+    if (wasPaused) {
+        Mix_HaltMusic();
+    } else {
+        Mix_FadeOutMusic(TUNE_FADE_OUT_MS);
+    }
 }
 
 void Audio::pauseMusic() {
@@ -165,39 +291,62 @@ void Audio::resumeMusic() {
 }
 
 bool Audio::isMusicPlaying() const {
-    return musicState == MusicState::Playing && (!mixer->hasDevice || Mix_PlayingMusic());
+    return musicState == MusicState::Playing &&
+           (!mixer->hasDevice || mixer->nextTune || Mix_PlayingMusic());
 }
 
 void Audio::setMusicVolume(float volume) {
-    if (mixer->hasDevice) Mix_VolumeMusic(toMixerVolume(volume));
+    mixer->musicVolume = volume;
+    if (mixer->hasDevice) Mix_VolumeMusic(toMixerVolume(volume * mixer->musicDuck()));
 }
 
 Audio::EffectId Audio::playEffect(const std::string& file, bool loop) {
     const std::optional<Mix_Chunk*> effect = mixer->effects.get(file, mixer->hasDevice);
     if (!effect) return 0;
     const EffectId id = ++lastId;
-    if (*effect) {
-        const int channel = mixer->pickChannel();
-        mixer->channels[channel] = {id, loop};
-        Mix_PlayChannel(channel, *effect, loop ? FOREVER : 0);
+    if (!*effect) {
+        started.emit(file);
+        return id;
+    }
+    const Voice voice = voiceRule && !loop ? voiceRule(file) : Voice::None;
+    if (voice == Voice::None) {
+        mixer->play(id, *effect, loop, false);
+    } else {
+        // A remark is only worth hearing at once, and a line once.
+        const bool busy = mixer->isBusy();
+        if ((busy && voice == Voice::Remark) || mixer->isSaying(file)) return id;
+        Mixer::Speech line{id, file, *effect, secondsOf(**effect)};
+        if (busy) {
+            mixer->waiting.push_back(std::move(line));
+            return id;
+        }
+        mixer->speaking = std::move(line);
+        mixer->play(id, *effect, false, true);
     }
     started.emit(file);
     return id;
 }
 
 void Audio::stopEffect(EffectId id) {
+    if (id == 0) return;
+    std::erase_if(mixer->waiting, [id](const Mixer::Speech& line) { return line.id == id; });
+    if (mixer->speaking && mixer->speaking->id == id) mixer->speaking.reset();
     mixer->withChannelOf(id, Mix_HaltChannel);
 }
 
 void Audio::pauseEffect(EffectId id) {
+    if (mixer->speaking && mixer->speaking->id == id) mixer->speaking->paused = true;
     mixer->withChannelOf(id, Mix_Pause);
 }
 
 void Audio::resumeEffect(EffectId id) {
+    if (mixer->speaking && mixer->speaking->id == id) mixer->speaking->paused = false;
     mixer->withChannelOf(id, Mix_Resume);
 }
 
 void Audio::stopAllEffects() {
+    mixer->waiting.clear();
+    mixer->speaking.reset();
     if (mixer->hasDevice) Mix_HaltChannel(ALL_CHANNELS);
 }
 
@@ -206,12 +355,15 @@ void Audio::preloadEffect(const std::string& file) {
 }
 
 void Audio::unloadEffect(const std::string& file) {
+    std::erase_if(mixer->waiting, [&](const Mixer::Speech& line) { return line.file == file; });
+    if (mixer->speaking && mixer->speaking->file == file) mixer->speaking.reset();
     // The mixer silences the channels that play an effect before it frees that.
     mixer->effects.remove(file);
 }
 
 void Audio::setEffectsVolume(float volume) {
-    if (mixer->hasDevice) Mix_Volume(ALL_CHANNELS, toMixerVolume(volume));
+    mixer->effectsVolume = volume;
+    if (mixer->hasDevice) mixer->applyVolumes();
 }
 
 Audio& audio() {

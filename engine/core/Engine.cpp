@@ -94,6 +94,7 @@ int Engine::advance(double seconds) {
 void Engine::step(Rasterise rasterise) {
     if (!looping || ended) return;
     ++stepCount;
+    audio().step(STEP_SECONDS);
     stage().step();
     loader().deliver();
     runPostedWork();

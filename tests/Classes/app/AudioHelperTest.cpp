@@ -18,7 +18,13 @@ protected:
             std::string(8192, '\x80');
         writeFile("a", wave);
         writeFile("b", wave);
+        for (const char* voice : {STORY, RULES, PRAISE, HINT}) writeFile(voice, wave);
     }
+
+    static constexpr const char* STORY = "Levels/VoiceOver/story1.mp3";
+    static constexpr const char* RULES = "Levels/VoiceOver/mini_1.mp3";
+    static constexpr const char* PRAISE = "Sounds/Voice/goodjob.mp3";
+    static constexpr const char* HINT = "Sounds/Voice/tryanothertool.mp3";
 
     static AudioHelper& helper() { return *AudioHelper::getInstance(); }
 
@@ -89,4 +95,18 @@ TEST_F(Sound, AStoppedLoopSoundStartsAfresh) {
     EXPECT_EQ(heard(3), Files{"a"});
     helper().playLoopSound("a", 1, 100);
     EXPECT_EQ(heard(), Files{"a"});
+}
+
+TEST_F(Sound, APraiseNeverCutsIntoALineAndALineWaitsItsTurn) {
+    helper().playSound(STORY);
+    helper().playSound(PRAISE);
+    helper().playSound(HINT);
+    helper().playSound("a");
+    EXPECT_EQ(heard(), (Files{STORY, "a"}));
+    EXPECT_EQ(heard(1.1), Files{HINT});
+    helper().playSound(RULES);
+    EXPECT_EQ(heard(1.1), Files{RULES});
+    EXPECT_EQ(heard(1.1), Files{});
+    helper().playSound(PRAISE);
+    EXPECT_EQ(heard(), Files{PRAISE});
 }

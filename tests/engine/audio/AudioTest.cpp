@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <numbers>
+#include <random>
 #include <set>
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
@@ -18,10 +21,10 @@ namespace {
 constexpr std::int16_t LOW = 1000;
 constexpr std::int16_t HIGH = 8000;
 
-/// A WAV file that holds one level for 0.05 s, so that the mix shows which sounds are in it.
-std::string steadyWave(std::int16_t level) {
+/// A WAV file that holds one level, so that the mix shows which sounds are in it.
+std::string steadyWave(std::int16_t level, double seconds = 0.05) {
     constexpr int RATE = 44100;
-    constexpr int SAMPLES = RATE / 20;
+    const int SAMPLES = static_cast<int>(RATE * seconds);
     const auto bytes = [](int value, int count) {
         std::string text;
         for (int i = 0; i < count; ++i) text += static_cast<char>(value >> (8 * i));
@@ -39,7 +42,25 @@ protected:
     Sound() {
         writeFile("low.wav", steadyWave(LOW));
         writeFile("high.wav", steadyWave(HIGH));
+        for (const char* line : {"line1.wav", "line2.wav", "praise.wav"})
+            writeFile(line, steadyWave(LOW, 0.5));
+        writeFile("long_line.wav", steadyWave(LOW, 3));
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    }
+
+    ~Sound() override { audio().setVoiceRule(nullptr); }
+
+    static void useVoices() {
+        audio().setVoiceRule([](const std::string& file) {
+            if (file == "praise.wav") return Audio::Voice::Remark;
+            return file.find("line") != file.npos ? Audio::Voice::Line : Audio::Voice::None;
+        });
+    }
+
+    /// What has started since the last call, once the mix has moved on so far.
+    std::vector<std::string> heardAfter(double seconds) {
+        audio().step(seconds);
+        return std::exchange(started, {});
     }
 
     void useDriver(const char* driver) {
@@ -47,21 +68,28 @@ protected:
         audio().open();
     }
 
-    /// Whether the mix that is recorded from now on comes to hold this level.
-    bool hears(int level) const {
-        constexpr int TOLERANCE = 4;
+    /// Whether the mix that is recorded from now on comes to hold a sample for which the test
+    /// holds. The mix moves on in step with the clock meanwhile.
+    template <class Test>
+    bool hearsA(Test test) const {
         // More than the device and the file can have buffered.
-        constexpr std::size_t LAG = 16384;
+        constexpr std::size_t LAG = 32768;
         const std::size_t from = std::filesystem::file_size(recording) + LAG;
         for (int tries = 0; tries < 1000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            audio().step(0.01);
             const std::string mix = files().read(recording).value();
             if (mix.size() < from) continue;
-            std::int16_t newest = 0;
+            float newest = 0;
             std::memcpy(&newest, mix.data() + mix.size() - sizeof newest, sizeof newest);
-            if (std::abs(newest - level) <= TOLERANCE) return true;
+            if (test(newest * 32768)) return true;
         }
         return false;
+    }
+
+    bool hears(double level) const {
+        constexpr double TOLERANCE = 4;
+        return hearsA([=](double sample) { return std::abs(sample - level) <= TOLERANCE; });
     }
 
     const std::string recording = saves.path() / "mix.raw";
@@ -147,6 +175,81 @@ TEST_F(Sound, GoesThroughTheSameMotionsWithoutADevice) {
         EXPECT_THAT(started, ElementsAre("low.wav", "high.wav"));
     }
     EXPECT_THAT(log.linesWith("no audio device"), SizeIs(1));
+}
+
+TEST_F(Sound, OneVoiceSpeaksAtATime) {
+    useDriver("disk");
+    useVoices();
+    const std::vector<std::string> none;
+    audio().playEffect("line1.wav");
+    audio().playEffect("praise.wav");
+    audio().playEffect("line2.wav");
+    audio().playEffect("line1.wav");
+    audio().playEffect("low.wav");
+    EXPECT_THAT(heardAfter(0), ElementsAre("line1.wav", "low.wav"))
+        << "the praise is left out, the second line waits, and the first is not said twice";
+    EXPECT_EQ(heardAfter(0.4), none);
+    EXPECT_THAT(heardAfter(0.2), ElementsAre("line2.wav"));
+
+    const Audio::EffectId cancelled = audio().playEffect("line1.wav");
+    audio().stopEffect(cancelled);
+    EXPECT_EQ(heardAfter(1), none);
+    EXPECT_THAT(heardAfter(0), IsEmpty());
+    EXPECT_NE(audio().playEffect("praise.wav"), 0u);
+    EXPECT_THAT(heardAfter(0), ElementsAre("praise.wav")) << "nothing else speaks now";
+}
+
+TEST_F(Sound, EverythingButTheVoiceIsTurnedDownWhileItSpeaks) {
+    useDriver("disk");
+    useVoices();
+    audio().playEffect("high.wav", true);
+    EXPECT_TRUE(hears(HIGH));
+    audio().playEffect("long_line.wav");
+    audio().step(1);
+    EXPECT_TRUE(hears(LOW + HIGH * std::lround(0.1 * 128) / 128.0));
+    audio().step(3);
+    EXPECT_TRUE(hears(HIGH)) << "and up again when it is over";
+}
+
+TEST_F(Sound, ATuneFadesIntoTheNext) {
+    useDriver("disk");
+    audio().playMusic("low.wav", true);
+    EXPECT_TRUE(hears(LOW));
+    audio().playMusic("high.wav", true);
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_TRUE(hearsA([](double sample) { return sample > 50 && sample < LOW - 50; }))
+        << "the first fades out";
+    EXPECT_TRUE(hearsA([](double sample) { return sample > LOW + 50 && sample < HIGH - 50; }))
+        << "the next fades in";
+    EXPECT_TRUE(hears(HIGH));
+}
+
+TEST(Limiter, HoldsAnySumUnderFullScaleAndLetsAQuietOneBy) {
+    constexpr int RATE = 44100;
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> level(-1, 1);
+    Limiter limiter(2, RATE);
+    std::vector<float> loud(2 * RATE);
+    for (std::size_t i = 0; i < loud.size(); ++i) {
+        // Bursts of many sounds at once, with clicks on top.
+        const bool burst = (i / 4000) % 2 == 1;
+        loud[i] = burst ? 6 * level(random) + (i % 997 == 0 ? 30 : 0) : 0.1f * level(random);
+    }
+    std::vector<float> limited = loud;
+    for (std::size_t at = 0; at < limited.size(); at += 2048)
+        limiter.process(limited.data() + at,
+                        std::min<std::size_t>(1024, (limited.size() - at) / 2));
+    for (float sample : limited) ASSERT_LE(std::abs(sample), Limiter::CEILING);
+
+    limiter.reset();
+    std::vector<float> quiet(2 * 4096);
+    for (std::size_t i = 0; i < quiet.size(); ++i)
+        quiet[i] = 0.8f * static_cast<float>(std::sin(i * 0.01));
+    std::vector<float> passed = quiet;
+    limiter.process(passed.data(), passed.size() / 2);
+    const std::size_t late = 2 * limiter.getDelay();
+    for (std::size_t i = 0; i + late < quiet.size(); ++i)
+        ASSERT_FLOAT_EQ(passed[i + late], quiet[i]);
 }
 
 }  // namespace
