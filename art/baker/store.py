@@ -2,7 +2,9 @@
 
 import hashlib
 import os
+import tempfile
 import time
+from pathlib import Path
 
 KEEP_SECONDS = 7 * 24 * 3600
 
@@ -37,6 +39,20 @@ def cached(key, make):
     data = make()
     write_atomically(path, data)
     return data
+
+
+def cached_file(key, make):
+    """A file that holds what `cached(key, make)` gives, for programs that read a path."""
+    if _folder is None:
+        handle, name = tempfile.mkstemp(prefix="vexal-")
+        with os.fdopen(handle, "wb") as file:
+            file.write(make())
+        return Path(name)
+    path = _folder / digest(key)
+    if not path.exists():
+        write_atomically(path, make())
+    path.touch()
+    return path
 
 
 def prune_cache():

@@ -4,16 +4,14 @@ The pitch is set inside the synthesiser: the voice's models of the pitch are mov
 timbre are left as they are, so that the voice keeps its own formants and stays easy to follow.
 """
 
-import hashlib
-import os
 import re
-import tempfile
 from dataclasses import dataclass
 from functools import cache
 from pathlib import Path
 
 import numpy as np
 
+from art.baker.store import cached_file
 from art.sound.mastering import limit
 from art.sound.programs import output_of, read_wav
 from art.sound.synth import band, samples, unit
@@ -65,6 +63,11 @@ def voice_file(pitch, rise):
     """A copy of the voice whose pitch is `pitch` times its own, and whose intonation moves
     `rise` times as far about the voice's middle pitch."""
     original = VOICE_FILE.read_bytes()
+    key = b"voice %.3f %.3f " % (pitch, rise) + original
+    return cached_file(key, lambda: _pitched(original, pitch, rise))
+
+
+def _pitched(original, pitch, rise):
     start = original.index(b"[DATA]\n") + len(b"[DATA]\n")
     header = original[:start].decode()
     voice = bytearray(original)
@@ -84,16 +87,7 @@ def voice_file(pitch, rise):
     spread = np.frombuffer(voice[start + first + 4 : start + last + 1], "<f4").reshape(-1, 2)
     spread = spread * [rise**2, rise**4]
     voice[start + first + 4 : start + last + 1] = spread.astype("<f4").tobytes()
-    # Kept for the next bake, under a name that says what it holds.
-    folder = Path(tempfile.gettempdir(), "vexal-voices")
-    folder.mkdir(exist_ok=True)
-    source = hashlib.sha1(original).hexdigest()[:12]
-    path = folder / f"{source}-{pitch:.3f}-{rise:.3f}.htsvoice"
-    if not path.exists():
-        partial = path.with_suffix(f".{os.getpid()}")
-        partial.write_bytes(voice)
-        partial.replace(path)
-    return path
+    return bytes(voice)
 
 
 def festival(text, pitch=1.0, rise=1.0, pace=1.0):
