@@ -83,12 +83,12 @@ def _germ():
     return k.group(
         k.mirrored(k.limb("M22 -14Q24 -38 42 -44", 6, slime) + k.circle(46, -46, 11, k.PURPLE)),
         k.shaded(body, (k.circle(*spot, k.tint(slime), 0) for spot in spots), depth=(9, 0)),
-        k.mirrored(k.brow(29, -3, 32, -6)),
+        k.mirrored(k.brow(29, -8, 28, 2)),
     )
 
 
 def _fangs():
-    fangs = k.mirrored(k.polygon([(10, 56), (26, 55), (19, 72)], k.WHITE, 2.5, rounding=2))
+    fangs = k.mirrored(k.polygon([(11, 56), (24, 55), (17, 66)], k.WHITE, 2.5, rounding=4))
     mouth = k.path("M-38 52Q0 62 38 52C34 98 -34 98 -38 52Z", k.THROAT)
     return mouth + k.clip(mouth, k.ellipse(0, 88, 20, 13, k.TONGUE, 0), fangs) + mouth.in_front
 
@@ -135,7 +135,7 @@ class Rascal:
 def _rascals():
     return {
         "A": Rascal(_mole(), _buck_teeth(), "#f3b5a5", k.BROWN, _stolen_tooth()),
-        "B": Rascal(_germ(), _fangs(), "#5fcf9a", k.RED, _fork()),
+        "B": Rascal(_germ(), _fangs(), "#5fcf9a", k.PURPLE, _fork()),
         "C": Rascal(_rat(), _buck_teeth(), "#b9b4d6", k.BLUE, _lollipop()),
     }
 
