@@ -1,5 +1,9 @@
 #include "Classes/libs/FileUtility.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -60,7 +64,15 @@ std::string FileUtility::getFileDirectory(const std::string& path) {
 }
 
 bool FileUtility::isFileExist(const std::string& path) {
-    return std::ifstream(path).is_open();
+    // Opening a pipe for reading would wait for a writer, and a device may do anything.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    const bool regular = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(file);
+    return regular;
 }
 
 bool FileUtility::createFile(const std::string& path) {

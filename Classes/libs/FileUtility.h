@@ -13,7 +13,7 @@ public:
     /// The text before the last "/"; the whole path when there is none after its first two
     /// characters.
     static std::string getFileDirectory(const std::string& path);
-    /// True when the file can be opened for reading.
+    /// True when a regular file is there that can be opened for reading. Nothing else is opened.
     static bool isFileExist(const std::string& path);
     /// Creates the file, or empties it when it exists.
     static bool createFile(const std::string& path);

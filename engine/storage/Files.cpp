@@ -72,6 +72,20 @@ bool Files::writeAtomically(const std::string& path, std::string_view bytes) con
     return false;
 }
 
+bool Files::moveAside(const std::string& path) const {
+    const auto isThere = [](const fs::path& candidate) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(candidate, ignored));
+    };
+    std::string aside = path + ".damaged";
+    for (int n = 2; isThere(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    const std::string outcome = error ? "nor be moved: " + error.message() : "and is now " + aside;
+    log("%s cannot be read, %s", path.c_str(), outcome.c_str());
+    return !error;
+}
+
 Files& files() {
     static Immortal<Files> instance;
     return *instance;

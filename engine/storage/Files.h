@@ -23,6 +23,10 @@ public:
     /// Replaces the file in one go: whatever happens, it holds either the old bytes or the new.
     /// False, after a line in the log that says why, when it still holds the old.
     bool writeAtomically(const std::string& path, std::string_view bytes) const;
+    /// Renames a file that cannot be read to the first free name of "PATH.damaged",
+    /// "PATH.damaged2", ..., so that nothing overwrites it, and logs which. False, after a line
+    /// in the log that says why, when it is still in the way.
+    bool moveAside(const std::string& path) const;
 
 private:
     std::filesystem::path resourceFolder;

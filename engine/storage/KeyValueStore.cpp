@@ -22,16 +22,6 @@ bool isThere(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-bool moveAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int n = 2; isThere(aside); ++n) aside = path + ".damaged" + std::to_string(n);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    const std::string outcome = error ? "nor be moved: " + error.message() : "and is now " + aside;
-    log("%s cannot be read, %s", path.c_str(), outcome.c_str());
-    return !error;
-}
-
 }  // namespace
 
 void KeyValueStore::reload() {
@@ -43,7 +33,7 @@ void KeyValueStore::reload() {
     if (stored.is_object() && std::ranges::all_of(stored, &json::is_string))
         stored.get_to(values);
     else
-        writable = moveAside(storePath());
+        writable = files().moveAside(storePath());
 }
 
 std::string KeyValueStore::getString(const std::string& key) const {

@@ -17,9 +17,11 @@ void GameTest::start(DriveOptions options) {
     driver.emplace(options);
 }
 
-void GameTest::useOwnResources() {
-    if (thinnedResources) return;
-    fs::copy(findResourceFolder(), thinnedResources.emplace().path(), fs::copy_options::recursive);
+fs::path GameTest::useOwnResources() {
+    if (!thinnedResources)
+        fs::copy(findResourceFolder(), thinnedResources.emplace().path(),
+                 fs::copy_options::recursive);
+    return thinnedResources->path();
 }
 
 void GameTest::takeAway(const std::string& path) {

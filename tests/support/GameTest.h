@@ -15,7 +15,8 @@ protected:
     /// `start({.screen = "level1", .model = 3})`
     void start(DriveOptions options = {});
     /// Before `start`: the game gets resources of its own, which `takeAway` can thin out later.
-    void useOwnResources();
+    /// Gives their folder.
+    std::filesystem::path useOwnResources();
     /// The game will not find this resource file or folder.
     void takeAway(const std::string& path);
     /// Before `start`: the game will find these bytes in that resource file.

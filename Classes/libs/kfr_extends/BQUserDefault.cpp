@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Immortal.h"
@@ -37,7 +38,14 @@ std::string toFixedText(double value) {
 }  // namespace
 
 BQUserDefault* BQUserDefault::getInstance() {
-    if (!isXMLFileExist() && !createXMLFile()) return nullptr;
+    if (!isXMLFileExist()) {
+        // Whatever is there and cannot be read, such as a file of another user's or a pipe, is
+        // kept aside rather than overwritten.
+        std::error_code error;
+        const bool inTheWay = std::filesystem::exists(getXMLFilePath(), error);
+        if (inTheWay && !files().moveAside(getXMLFilePath())) return nullptr;
+        if (!createXMLFile()) return nullptr;
+    }
     if (!shared().instance) shared().instance = new BQUserDefault;
     return shared().instance;
 }
