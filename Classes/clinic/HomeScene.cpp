@@ -73,8 +73,13 @@ bool HomeScene::commonInit() {
     constexpr float SPOKEN_NAME_DELAY = 1.0f;
     if (!initWithFile("UI/home.ExportJson")) return false;
     setBackground(BACKGROUND);
-    if (!addPlayButton() || !addLogo()) return false;
-    rootWidget->setEnabled(false);
+    // Without one of its rigs the screen still works, so that nobody is kept on it.
+    addPlayButton();
+    if (addLogo()) {
+        rootWidget->setEnabled(false);
+    } else if (playButton) {
+        playButton->setVisible(true);
+    }
     initDefaultData();
     playHomeMusic();
     runAction(act::after(SPOKEN_NAME_DELAY, [] { playSound("Levels/VoiceOver/app_name.mp3"); }));
@@ -83,9 +88,9 @@ bool HomeScene::commonInit() {
     return true;
 }
 
-bool HomeScene::addPlayButton() {
+void HomeScene::addPlayButton() {
     playButton = BQArmature::create("BtnPlayAnimation");
-    if (!playButton) return false;
+    if (!playButton) return;
     playButton->setPosition(VisibleRect::center());
     addToContentLayer(playButton);
     playButton->setVisible(false);
@@ -94,7 +99,6 @@ bool HomeScene::addPlayButton() {
         if (event != MovementEvent::Start) onPlayButtonMovementEnd(movement);
     });
     playButton->setTouchEnable([this](Touch& touch) { return onPlayButtonTouch(touch); });
-    return true;
 }
 
 bool HomeScene::addLogo() {
@@ -107,7 +111,7 @@ bool HomeScene::addLogo() {
     logo->setMovementCallback([this, logo](MovementEvent event, const std::string& movement) {
         if (event != MovementEvent::Complete || movement != APPEAR) return;
         logo->play("Animation2_floating");
-        playButton->setVisible(true);
+        if (playButton) playButton->setVisible(true);
         rootWidget->setEnabled(true);
     });
     return true;

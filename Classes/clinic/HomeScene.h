@@ -35,8 +35,9 @@ protected:
 
 private:
     bool isBusy() const { return busy || playPressed; }
+    /// False without the widget tree. Without a rig the screen goes without that part of it.
     bool commonInit();
-    bool addPlayButton();
+    void addPlayButton();
     bool addLogo();
     void addMoreGamesButton();
     void initDefaultData();

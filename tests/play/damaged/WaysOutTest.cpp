@@ -1,9 +1,9 @@
 #include "Classes/app/Screens.h"
 #include "Classes/clinic/HomeScene.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ClinicTest.h"
 #include "tools/players/Gamer.h"
 
-using WaysOut = GameTest;
+using WaysOut = ClinicTest;
 
 TEST_F(WaysOut, WithoutItsPausePopupAMiniGamePlaysOn) {
     takeAway("UI/minipopup_pause.ExportJson");
@@ -23,4 +23,28 @@ TEST_F(WaysOut, WithoutTheChooserAMiniGameLeadsBackToTheScreenBelow) {
     player.wait(2.5);
     press("btn_exit");
     waitFor<HomeScene>();
+}
+
+class TitleWithoutARig : public ClinicTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TitleWithoutARig, FollowsTheLogoInTimeAndCanBeLeft) {
+    takeAway("HomeScene/" + GetParam() + "/" + GetParam() + ".ExportJson");
+    start();
+    player.wait(7.1);
+    ASSERT_NE(findFirst<HomeScene>(), nullptr);
+    player.wait(3);
+    player.pressBack();
+    press("btn_yes");
+    EXPECT_TRUE(driver->hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TitleWithoutARig, testing::Values("Animation_logo", "BtnPlayAnimation"),
+                         [](const auto& rig) { return rig.param; });
+
+TEST_F(WaysOut, WithoutTheLogoOfTheTitleItsPlayButtonLeadsOn) {
+    takeAway("HomeScene/Animation_logo/Animation_logo.ExportJson");
+    start({.screen = "home"});
+    waitForTitle();
+    pressPlay();
+    waitFor<WaitingRoomScene>();
 }
