@@ -1,5 +1,5 @@
 #pragma once
 
-/// Gets the memory for the game's pictures from the system now, and keeps it. Otherwise every big
-/// picture gets new pages, and the first touch of those can take longer than decoding it.
-void reserveHeap();
+/// Has every big block of memory, such as a decoded picture, given back to the system as soon as it
+/// is freed, so that the program holds what it uses and not the most that it ever used.
+void configureHeap();

@@ -49,7 +49,7 @@ int play(std::span<char*> arguments) {
     const vx::Engine::Config config{findResourceFolder(),
                                     saveFolder.empty() ? findSaveFolder() : saveFolder};
     requireDisplay();
-    reserveHeap();
+    configureHeap();
     vexal_app_init(nullptr);
     window.format = vx::Application::get()->getSurfaceFormat();
     if (!vx::view().open(window)) return EXIT_FAILURE;

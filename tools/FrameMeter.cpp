@@ -1,20 +1,38 @@
 #include "tools/FrameMeter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "engine/render/Renderer.h"
+#include "tools/SceneTree.h"
 
 using namespace vx;
 
+namespace {
+
+std::size_t countResidentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
 void FrameMeter::stepWith(const std::function<void()>& work) {
+    const bool playing = isSettled();
     const Timings::Clock::time_point start = Timings::Clock::now();
     work();
     Engine::get().step(Engine::Rasterise::Yes);
-    logic.addSince(start + renderer().getTimeInGl());
+    const double logicMs = logic.addSince(start + renderer().getTimeInGl());
     renderer().finish();
     frames.addSince(start);
+    playing ? play.add(logicMs) : play.addBreak();
     drawCallsMax = std::max(drawCallsMax, renderer().getDrawCallCount());
     textureBytesMax = std::max(textureBytesMax, Texture::getTotalBytes());
+    residentBytesMax = std::max(residentBytesMax, countResidentBytes());
 }
 
 void FrameMeter::stepEngine(Engine::Rasterise) {

@@ -13,16 +13,23 @@ public:
 
     /// Game logic, the draw pass and batching: each step without GL's calls to clear and draw.
     const Timings& getLogic() const { return logic; }
+    /// The same, only for the steps of play: those that begin with no screen fading or loading.
+    /// A step that does breaks their run.
+    const Timings& getPlay() const { return play; }
     const Timings& getFrames() const { return frames; }
     int getDrawCallsMax() const { return drawCallsMax; }
     std::size_t getTextureBytesMax() const { return textureBytesMax; }
+    /// The process's resident memory, as the system counts it after each step.
+    std::size_t getResidentBytesMax() const { return residentBytesMax; }
 
 protected:
     void stepEngine(vx::Engine::Rasterise) override;
 
 private:
     Timings logic;
+    Timings play;
     Timings frames;
     int drawCallsMax = 0;
     std::size_t textureBytesMax = 0;
+    std::size_t residentBytesMax = 0;
 };

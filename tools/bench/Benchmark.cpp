@@ -24,6 +24,8 @@ namespace {
 constexpr int LEVEL_COUNT = 4;
 constexpr int CARD_COUNT = 4;
 constexpr double BYTES_IN_MB = 1e6;
+/// Three seconds of steps.
+constexpr std::size_t WINDOW_STEPS = 180;
 
 using Meters = std::map<std::string, FrameMeter>;
 
@@ -42,10 +44,14 @@ struct Limit {
 
 constexpr Limit LIMITS[] = {
     {"logic and batching, p99", 0.5, " ms", 2, [](auto& m) { return m.getLogic().getP99(); }},
+    {"logic and batching, p99 of the worst 3 seconds of play", 0.5, " ms", 2,
+     [](auto& m) { return m.getPlay().getWorstWindowP99(WINDOW_STEPS); }},
     {"whole frame, p99", 8, " ms", 1, [](auto& m) { return m.getFrames().getP99(); }},
     {"longest step", 33, " ms", 1, [](auto& m) { return m.getFrames().getLongest(); }},
     {"draw calls", 30, "", 0, [](auto& m) -> double { return m.getDrawCallsMax(); }},
-    {"textures held", 64, " MB", 1, [](auto& m) { return m.getTextureBytesMax() / BYTES_IN_MB; }}};
+    {"textures held", 64, " MB", 1, [](auto& m) { return m.getTextureBytesMax() / BYTES_IN_MB; }},
+    {"resident memory", 160, " MB", 0,
+     [](auto& m) { return m.getResidentBytesMax() / BYTES_IN_MB; }}};
 
 constexpr double GAME_SECONDS = 20;
 

@@ -22,6 +22,7 @@ private:
                    const std::string& measured, bool isMet);
 
     Table summary{{"figure", "target", "measured", "met"}};
-    Table screens{{"screen", "steps", "frame median (ms)", "logic p99 (ms)", "frame p99 (ms)",
-                   "longest step (ms)", "draw calls", "textures (MB)"}};
+    Table screens{{"screen", "steps", "frame median (ms)", "logic p99 (ms)",
+                   "logic p99, worst 3 s of play (ms)", "frame p99 (ms)", "longest step (ms)",
+                   "draw calls", "textures (MB)", "resident (MB)"}};
 };

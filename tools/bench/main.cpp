@@ -22,7 +22,7 @@ int bench(std::span<char*> arguments) {
     vx::setLogSink([](const std::string& text) {
         if (text.starts_with("missing asset:")) std::cerr << text << '\n';
     });
-    reserveHeap();
+    configureHeap();
     Benchmark benchmark;
     // The screens come first, so that their longest steps are those of a game that has just begun.
     if (all || screens) benchmark.measureScreens();
