@@ -68,6 +68,17 @@ std::string rigFile(int page) {
     return format("StoryScene/story%d/story_%d/story_%d.ExportJson", page + 1, page + 1, page + 1);
 }
 
+std::string backgroundFile(int page) {
+    return format("StoryScene/story%d/story%d_bg.jpg", page + 1, page + 1);
+}
+
+/// The rig and the background of the page, decoded side by side.
+void preloadPage(int page) {
+    std::vector<std::string> background;
+    if (PAGES[page].hasBackground) background.push_back(backgroundFile(page));
+    rigs().preload({rigFile(page)}, background);
+}
+
 void playIfAny(const char* sound) {
     if (sound) playSound(sound);
 }
@@ -101,7 +112,7 @@ StoryScene::~StoryScene() {
 
 bool StoryScene::init() {
     if (!BQWidgetLayer::init()) return false;
-    rigs().load(rigFile(0));
+    preloadPage(0);
     return commonInit();
 }
 
@@ -132,12 +143,12 @@ Layer* StoryScene::geCurrentLayer() const {
 Layer* StoryScene::createLayer(int page) {
     constexpr int FIGURES_Z = 100;
     if (PAGES[page].dropsPrevious) rigs().remove(rigFile(page - 1));
-    if (page > 0) rigs().load(rigFile(page));
+    if (page > 0) preloadPage(page);
     log("this is layer%d", page + 1);
 
     Layer* layer = Layer::create();
-    const std::string file = format("StoryScene/story%d/story%d_bg.jpg", page + 1, page + 1);
-    if (Sprite* picture = PAGES[page].hasBackground ? Sprite::create(file) : nullptr) {
+    if (Sprite* picture =
+            PAGES[page].hasBackground ? Sprite::create(backgroundFile(page)) : nullptr) {
         picture->setPosition(_G_GetDesignCenter());
         layer->addChild(picture);
     }

@@ -8,6 +8,7 @@
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/minigames/MiniGameAssets.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/RigCache.h"
 #include "engine/core/Text.h"
 
 using namespace vx;
@@ -58,6 +59,8 @@ void shake(Armature& item) {
 
 bool Classify::init() {
     if (!initWithUI("", true)) return false;
+    rigs().preload({"MiniGames/Classify/Classify.ExportJson"},
+                   {"MiniGames/Classify/images.png", "MiniGames/Classify/Classify_BJ.jpg"});
     registerSheet({"MiniGames/Classify/images.plist", "MiniGames/Classify/images.png"});
     setBackground("MiniGames/Classify/Classify_BJ.jpg");
     shuffleKinds();

@@ -7,6 +7,7 @@
 #include "Classes/minigames/Bells.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/FrameAnimation.h"
+#include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/core/Text.h"
 
@@ -55,6 +56,7 @@ FrogJump::~FrogJump() {
 bool FrogJump::init() {
     constexpr int CENTRED_ROWS = 2;
     if (!initWithUI("", true)) return false;
+    rigs().preload({}, {"MiniGames/FrogJump/frog_images.png", "MiniGames/FrogJump/frog_bg.jpg"});
     registerSheet({"MiniGames/FrogJump/frog_images.plist", "MiniGames/FrogJump/frog_images.png"});
     setBackground("MiniGames/FrogJump/frog_bg.jpg");
     for (int row = 0; row < SteppingColumn::ROW_COUNT; ++row) {

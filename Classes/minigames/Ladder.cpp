@@ -5,6 +5,7 @@
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/minigames/MiniGameAssets.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/RigCache.h"
 #include "engine/core/Text.h"
 
 using namespace vx;
@@ -55,6 +56,7 @@ void hideFruit(const Node& trunk) {
 
 bool Ladder::init() {
     if (!initWithUI("UI/miniui.ExportJson", true)) return false;
+    rigs().preload({}, {"MiniGames/Ladder/images.png", "MiniGames/Ladder/bg.jpg"});
     registerSheet({"MiniGames/Ladder/images.plist", "MiniGames/Ladder/images.png"});
     setBackground("MiniGames/Ladder/bg.jpg");
     for (int index = 0; index < SteppingColumn::ROW_COUNT; ++index) {

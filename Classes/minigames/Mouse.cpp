@@ -20,6 +20,7 @@ constexpr int HOLE_COUNT = 9;
 
 bool Mouse::init() {
     if (!initWithUI("", true)) return false;
+    rigs().preload({MOLE_RIG_FILE}, {"MiniGames/Mouse/mouse_bg.png"});
     setBackground("MiniGames/Mouse/mouse_bg.png");
     rigs().load(MOLE_RIG_FILE);
     if (!initHoles()) return false;

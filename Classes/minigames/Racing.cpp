@@ -16,6 +16,9 @@ using namespace namespaceBQ;
 
 namespace {
 
+constexpr const char* ROAD_RIG_FILE = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
+constexpr const char* TRAFFIC_RIG_FILE = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
+
 constexpr const char* TRAFFIC_RIG = "car_yellow";
 constexpr const char* CAR_GEARS_LIST[] = {"yellow", "red", "purple"};
 constexpr const char* ROADBLOCK_NAME = "block";
@@ -60,9 +63,11 @@ void giveBody(Car& car, Size size, PhysicsMaterial material, Racing::Kind kind,
 
 bool Racing::init() {
     if (!initWithUI("", true)) return false;
+    rigs().preload({ROAD_RIG_FILE, TRAFFIC_RIG_FILE, AMBULANCE_RIG_FILE},
+                   {"MiniGames/Racing/roadblock.png"});
     textures().load("MiniGames/Racing/roadblock.png");
-    loadRig("MiniGames/Racing/car_BG_all/car_BG_all.ExportJson");
-    loadRig("MiniGames/Racing/car_yellow/car_yellow.ExportJson");
+    loadRig(ROAD_RIG_FILE);
+    loadRig(TRAFFIC_RIG_FILE);
     rigs().load(AMBULANCE_RIG_FILE);
     if (!initBackGround() || !initMyCar()) return false;
     setTouchEnable();

@@ -15,6 +15,7 @@ using namespace namespaceBQ;
 namespace {
 
 constexpr const char* RIG = "SuperMan";
+constexpr const char* SKY = "MiniGames/SuperMan/superman_BJ.jpg";
 constexpr const char* FLYING = "SuperMan_Flying";
 constexpr const char* HIT_BY_BIRD = "SuperMan_bird";
 constexpr const char* CRASH = "SuperMan_plane";
@@ -88,6 +89,7 @@ void placeAfter(Node& sky, const Node& other) {
 
 bool SuperMan::init() {
     if (!initWithUI("", true)) return false;
+    rigs().preload({HERO_RIG_FILE}, {"MiniGames/SuperMan/superman_images.png", SKY});
     registerSheet(
         {"MiniGames/SuperMan/superman_images.plist", "MiniGames/SuperMan/superman_images.png"});
     rigs().load(HERO_RIG_FILE);
@@ -101,7 +103,7 @@ bool SuperMan::init() {
 
 bool SuperMan::initBackgrounds() {
     for (Sprite** sky : {&background1, &background2}) {
-        *sky = Sprite::create("MiniGames/SuperMan/superman_BJ.jpg");
+        *sky = Sprite::create(SKY);
         if (!*sky) return false;
         addToBgLayer(*sky);
     }

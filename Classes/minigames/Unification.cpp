@@ -8,6 +8,7 @@
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/minigames/MiniGameAssets.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/core/Log.h"
 
@@ -48,6 +49,8 @@ void flash(Sprite& item) {
 
 bool Unification::init() {
     if (!initWithUI("", true)) return false;
+    rigs().preload({}, {"MiniGames/Unification/images.png", "MiniGames/Unification/Unify_BJ.jpg",
+                        "MiniGames/Unification/Case2_2.png"});
     registerSheet({"MiniGames/Unification/images.plist", "MiniGames/Unification/images.png"});
     setBackground("MiniGames/Unification/Unify_BJ.jpg");
     if (!initCase()) return false;

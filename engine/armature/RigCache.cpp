@@ -51,6 +51,34 @@ bool RigCache::load(const std::string& file) {
     return keep(file, known ? known : readRig(file));
 }
 
+void RigCache::preload(const std::vector<std::string>& files,
+                       const std::vector<std::string>& pictures) {
+    std::vector<std::string> newFiles;
+    std::ranges::copy_if(files, std::back_inserter(newFiles),
+                         [this](const std::string& file) { return !findByFile(file); });
+    std::vector<std::string> newPictures;
+    std::ranges::copy_if(pictures, std::back_inserter(newPictures),
+                         [](const std::string& picture) { return !textures().find(picture); });
+    std::vector<std::optional<Decoded>> decodedRigs(newFiles.size());
+    std::vector<std::optional<Texture::Pixels>> decodedPictures(newPictures.size());
+
+    std::vector<std::function<void()>> works;
+    for (std::size_t index = 0; index < newFiles.size(); ++index)
+        works.emplace_back([&, index] { decodedRigs[index] = decode(newFiles[index]); });
+    for (std::size_t index = 0; index < newPictures.size(); ++index)
+        works.emplace_back(
+            [&, index] { decodedPictures[index] = Image::load(newPictures[index]); });
+    Loader::runTogether(std::move(works));
+
+    for (std::size_t index = 0; index < newPictures.size(); ++index) {
+        if (decodedPictures[index]) textures().add(newPictures[index], *decodedPictures[index]);
+    }
+    for (std::size_t index = 0; index < newFiles.size(); ++index) {
+        if (decodedRigs[index])
+            keep(newFiles[index], finishRig(newFiles[index], *decodedRigs[index]));
+    }
+}
+
 void RigCache::loadAsync(const std::string& file, const Ref* requester,
                          std::function<void()> done) {
     // The request holds on to a rig that is there already, in case it is removed meanwhile.

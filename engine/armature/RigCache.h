@@ -13,6 +13,9 @@ class RigCache {
 public:
     /// Loads the file unless it is there; false when it is missing.
     bool load(const std::string& file);
+    /// Loads those of the rig files and pictures that are not there, decoding them side by side,
+    /// so that a screen that needs them all waits for the slowest alone.
+    void preload(const std::vector<std::string>& files, const std::vector<std::string>& pictures);
     /// Decodes it on a worker thread. `done` runs, also after a failure, as `Loader::run` says.
     void loadAsync(const std::string& file, const Ref* requester, std::function<void()> done);
     /// Living armatures keep their rig, and a background load that is under way still delivers it.

@@ -30,6 +30,14 @@ void Loader::serve(const std::stop_token& stopToken) {
     }
 }
 
+void Loader::runTogether(std::vector<std::function<void()>> works) {
+    if (works.empty()) return;
+    std::vector<std::jthread> helpers;
+    for (std::size_t index = 1; index < works.size(); ++index)
+        helpers.emplace_back(std::move(works[index]));
+    works.front()();
+}
+
 bool Loader::isNextDecoded() {
     const std::scoped_lock lock(mutex);
     return !requests.empty() && requests.front().decoded;

@@ -20,6 +20,10 @@ public:
     /// by then. `work` must not touch a `Ref`.
     void run(const Ref* requester, std::function<void()> work, std::function<void()> done);
 
+    /// Runs the works side by side, this thread doing the first, and returns when all are done:
+    /// for a screen that has to load several files before it can be built.
+    static void runTogether(std::vector<std::function<void()>> works);
+
     /// Calls `done` for what has been decoded.
     void deliver();
     /// Blocks until all work is done, so that the next step delivers everything.

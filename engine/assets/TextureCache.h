@@ -19,13 +19,14 @@ public:
     /// Takes a picture that is decoded already, unless the path is there.
     Texture* add(const std::string& path, const Texture::Pixels& pixels);
 
+    /// The texture of that path if it is there, or null.
+    Texture* find(const std::string& path) const;
+
     /// Drops the textures that nothing but the cache holds.
     void removeUnused();
     void clear() { byPath.clear(); }
 
 private:
-    Texture* find(const std::string& path) const;
-
     std::unordered_map<std::string, RefPtr<Texture>> byPath;
 };
 
