@@ -29,7 +29,8 @@ void FrameMeter::stepWith(const std::function<void()>& work) {
     const double logicMs = logic.addSince(start + renderer().getTimeInGl());
     renderer().finish();
     frames.addSince(start);
-    playing ? play.add(logicMs) : play.addBreak();
+    // A step that begins a fade, such as a tap that opens the next screen, is no step of play.
+    playing&& isSettled() ? play.add(logicMs) : play.addBreak();
     drawCallsMax = std::max(drawCallsMax, renderer().getDrawCallCount());
     textureBytesMax = std::max(textureBytesMax, Texture::getTotalBytes());
     residentBytesMax = std::max(residentBytesMax, countResidentBytes());

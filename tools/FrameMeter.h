@@ -13,8 +13,8 @@ public:
 
     /// Game logic, the draw pass and batching: each step without GL's calls to clear and draw.
     const Timings& getLogic() const { return logic; }
-    /// The same, only for the steps of play: those that begin with no screen fading or loading.
-    /// A step that does breaks their run.
+    /// The same, only for the steps of play: those that begin and end with no screen fading or
+    /// loading. Any other step breaks their row.
     const Timings& getPlay() const { return play; }
     const Timings& getFrames() const { return frames; }
     int getDrawCallsMax() const { return drawCallsMax; }

@@ -59,8 +59,7 @@ void shake(Armature& item) {
 
 bool Classify::init() {
     if (!initWithUI("", true)) return false;
-    rigs().preload({"MiniGames/Classify/Classify.ExportJson"},
-                   {"MiniGames/Classify/images.png", "MiniGames/Classify/Classify_BJ.jpg"});
+    preload(CLASSIFY_FILES);
     registerSheet({"MiniGames/Classify/images.plist", "MiniGames/Classify/images.png"});
     setBackground("MiniGames/Classify/Classify_BJ.jpg");
     shuffleKinds();

@@ -4,6 +4,12 @@
 
 using namespace vx;
 
+void FloatingLabel::prepare(Node& parent) {
+    if (label) return;
+    parent.addChild(label = BitmapLabel::create(font, ""));
+    if (label) label->setOpacity(0);
+}
+
 void FloatingLabel::show(Node& parent, const std::string& text, Vec2 position) {
     constexpr float SECONDS = 0.5f;
     constexpr Vec2 RISE{0, 100};

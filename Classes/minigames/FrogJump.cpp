@@ -65,6 +65,7 @@ bool FrogJump::init() {
     if (!initModel()) return false;
     setTouchEnable();
     preloadSounds({JUMP_SOUND, SPLASH_SOUND, BELL_SOUND});
+    timeLabel.prepare(*uiLayer);
     return true;
 }
 

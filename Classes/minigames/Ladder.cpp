@@ -56,7 +56,7 @@ void hideFruit(const Node& trunk) {
 
 bool Ladder::init() {
     if (!initWithUI("UI/miniui.ExportJson", true)) return false;
-    rigs().preload({}, {"MiniGames/Ladder/images.png", "MiniGames/Ladder/bg.jpg"});
+    preload(LADDER_FILES);
     registerSheet({"MiniGames/Ladder/images.plist", "MiniGames/Ladder/images.png"});
     setBackground("MiniGames/Ladder/bg.jpg");
     for (int index = 0; index < SteppingColumn::ROW_COUNT; ++index) {

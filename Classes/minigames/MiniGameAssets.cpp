@@ -2,10 +2,15 @@
 
 #include "Classes/app/AudioHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 
 using namespace vx;
+
+void preload(const GameFiles& files) {
+    rigs().preload(files.rigs, files.pictures);
+}
 
 void registerSheet(const SheetFiles& sheet) {
     frames().addSheet(sheet.plist, textures().load(sheet.picture));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/actions/Action.h"
 
@@ -24,6 +25,24 @@ inline constexpr const char* GAIN_FONT = "fonts/mininumber_1.fnt";
 inline constexpr const char* LOSS_FONT = "fonts/mininumber_2.fnt";
 inline constexpr const char* JUMP_SOUND = "MiniGames/Sounds/Frog/jump.mp3";
 
+/// What a game has to decode before it can be built.
+struct GameFiles {
+    std::vector<std::string> rigs;
+    std::vector<std::string> pictures;
+};
+
+// The chooser has these decoded in the background before it opens their game.
+inline const GameFiles MOUSE_FILES{{MOLE_RIG_FILE}, {"MiniGames/Mouse/mouse_bg.png"}};
+inline const GameFiles LADDER_FILES{{}, {"MiniGames/Ladder/images.png", "MiniGames/Ladder/bg.jpg"}};
+inline const GameFiles SUPERMAN_FILES{
+    {HERO_RIG_FILE},
+    {"MiniGames/SuperMan/superman_images.png", "MiniGames/SuperMan/superman_BJ.jpg"}};
+inline const GameFiles CLASSIFY_FILES{
+    {"MiniGames/Classify/Classify.ExportJson"},
+    {"MiniGames/Classify/images.png", "MiniGames/Classify/Classify_BJ.jpg"}};
+
+/// Loads those of the files that are not there, side by side.
+void preload(const GameFiles& files);
 void registerSheet(const SheetFiles& sheet);
 void playMiniGameMusic();
 

@@ -47,6 +47,8 @@ constexpr Card CARDS[] = {
 constexpr SheetFiles SHEETS[] = {{"UI/Vexal_Ui0.plist", "UI/Vexal_Ui0.png"},
                                  {"UI/Vexal_Ui1.plist", "UI/Vexal_Ui1.png"},
                                  MINI_PUBLIC_SHEET};
+const GameFiles* const GAME_FILES[] = {&MOUSE_FILES, &LADDER_FILES, &SUPERMAN_FILES,
+                                       &CLASSIFY_FILES};
 constexpr const char* GAME_RIG_FILES[] = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE};
 constexpr const char* PREVIEW_RIG_FILES[] = {
     "MiniGames/Animation/Animation_tree/Animation_tree.ExportJson",
@@ -171,11 +173,17 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     if (sender->getName() == "btn_back") return goBack();
     playButtonSound();
     for (int index = 0; index < std::ssize(CARDS); ++index) {
-        if (sender->getName() != CARDS[index].button) continue;
+        if (sender->getName() != CARDS[index].button || gameChosen) continue;
+        gameChosen = true;
         EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
         // Or the background of every game played would stay for as long as the player does.
         textures().removeUnused();
+        // The game is built once its pictures have been decoded, which spares the step of the tap.
         // The stage ignores a game that could not be built, so the chooser then stays.
-        stage().replace(MiniGameLayer::createScene(index));
+        const GameFiles& files = *GAME_FILES[index];
+        rigs().preloadAsync(files.rigs, files.pictures, this, [this, index] {
+            gameChosen = false;
+            stage().replace(MiniGameLayer::createScene(index));
+        });
     }
 }

@@ -39,4 +39,6 @@ private:
     int earnedCoins;
     vx::TextWidget* coinText = nullptr;
     bool fadedIn = false;
+    /// From the tap on a card until its game has been decoded.
+    bool gameChosen = false;
 };

@@ -20,10 +20,11 @@ constexpr int HOLE_COUNT = 9;
 
 bool Mouse::init() {
     if (!initWithUI("", true)) return false;
-    rigs().preload({MOLE_RIG_FILE}, {"MiniGames/Mouse/mouse_bg.png"});
+    preload(MOUSE_FILES);
     setBackground("MiniGames/Mouse/mouse_bg.png");
     rigs().load(MOLE_RIG_FILE);
     if (!initHoles()) return false;
+    scoreLabel.prepare(*uiLayer);
     listenWhilePlaying(*this, [this](Touch& touch) {
         const auto hole = std::ranges::find_if(holes, [&](const MouseHole* candidate) {
             return candidate->getTouchRect().contains(touch.getLocation());

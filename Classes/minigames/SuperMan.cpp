@@ -89,7 +89,7 @@ void placeAfter(Node& sky, const Node& other) {
 
 bool SuperMan::init() {
     if (!initWithUI("", true)) return false;
-    rigs().preload({HERO_RIG_FILE}, {"MiniGames/SuperMan/superman_images.png", SKY});
+    preload(SUPERMAN_FILES);
     registerSheet(
         {"MiniGames/SuperMan/superman_images.plist", "MiniGames/SuperMan/superman_images.png"});
     rigs().load(HERO_RIG_FILE);
@@ -98,6 +98,8 @@ bool SuperMan::init() {
     setTouchEnable();
     scheduleUpdate();
     preloadSounds({BIRD_SOUND, BELL_SOUND, PLANE_SOUND});
+    addTimeLabel.prepare(*uiLayer);
+    subTimeLabel.prepare(*uiLayer);
     return true;
 }
 

@@ -51,32 +51,66 @@ bool RigCache::load(const std::string& file) {
     return keep(file, known ? known : readRig(file));
 }
 
+/// What `preload` decodes, which any thread can do.
+struct RigCache::Batch {
+    std::vector<std::string> files;
+    std::vector<std::string> pictures;
+    std::vector<std::optional<Decoded>> decodedRigs;
+    std::vector<std::optional<Texture::Pixels>> decodedPictures;
+
+    void decodeAll() {
+        decodedRigs.resize(files.size());
+        decodedPictures.resize(pictures.size());
+        std::vector<std::function<void()>> works;
+        for (std::size_t index = 0; index < files.size(); ++index)
+            works.emplace_back([this, index] { decodedRigs[index] = decode(files[index]); });
+        for (std::size_t index = 0; index < pictures.size(); ++index)
+            works.emplace_back(
+                [this, index] { decodedPictures[index] = Image::load(pictures[index]); });
+        Loader::runTogether(std::move(works));
+    }
+};
+
+RigCache::Batch RigCache::select(const std::vector<std::string>& files,
+                                 const std::vector<std::string>& pictures) const {
+    Batch batch;
+    std::ranges::copy_if(files, std::back_inserter(batch.files),
+                         [this](const std::string& file) { return !findByFile(file); });
+    std::ranges::copy_if(pictures, std::back_inserter(batch.pictures),
+                         [](const std::string& picture) { return !textures().find(picture); });
+    return batch;
+}
+
+void RigCache::finish(const Batch& batch) {
+    for (std::size_t index = 0; index < batch.pictures.size(); ++index) {
+        if (batch.decodedPictures[index])
+            textures().add(batch.pictures[index], *batch.decodedPictures[index]);
+    }
+    for (std::size_t index = 0; index < batch.files.size(); ++index) {
+        const std::string& file = batch.files[index];
+        // A load that has come meanwhile wins.
+        if (batch.decodedRigs[index] && !findByFile(file))
+            keep(file, finishRig(file, *batch.decodedRigs[index]));
+    }
+}
+
 void RigCache::preload(const std::vector<std::string>& files,
                        const std::vector<std::string>& pictures) {
-    std::vector<std::string> newFiles;
-    std::ranges::copy_if(files, std::back_inserter(newFiles),
-                         [this](const std::string& file) { return !findByFile(file); });
-    std::vector<std::string> newPictures;
-    std::ranges::copy_if(pictures, std::back_inserter(newPictures),
-                         [](const std::string& picture) { return !textures().find(picture); });
-    std::vector<std::optional<Decoded>> decodedRigs(newFiles.size());
-    std::vector<std::optional<Texture::Pixels>> decodedPictures(newPictures.size());
+    Batch batch = select(files, pictures);
+    batch.decodeAll();
+    finish(batch);
+}
 
-    std::vector<std::function<void()>> works;
-    for (std::size_t index = 0; index < newFiles.size(); ++index)
-        works.emplace_back([&, index] { decodedRigs[index] = decode(newFiles[index]); });
-    for (std::size_t index = 0; index < newPictures.size(); ++index)
-        works.emplace_back(
-            [&, index] { decodedPictures[index] = Image::load(newPictures[index]); });
-    Loader::runTogether(std::move(works));
-
-    for (std::size_t index = 0; index < newPictures.size(); ++index) {
-        if (decodedPictures[index]) textures().add(newPictures[index], *decodedPictures[index]);
-    }
-    for (std::size_t index = 0; index < newFiles.size(); ++index) {
-        if (decodedRigs[index])
-            keep(newFiles[index], finishRig(newFiles[index], *decodedRigs[index]));
-    }
+void RigCache::preloadAsync(const std::vector<std::string>& files,
+                            const std::vector<std::string>& pictures, const Ref* requester,
+                            std::function<void()> done) {
+    const auto batch = std::make_shared<Batch>(select(files, pictures));
+    loader().run(
+        requester, [batch] { batch->decodeAll(); },
+        [this, batch, done = std::move(done)] {
+            finish(*batch);
+            if (done) done();
+        });
 }
 
 void RigCache::loadAsync(const std::string& file, const Ref* requester,

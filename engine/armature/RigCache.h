@@ -16,6 +16,10 @@ public:
     /// Loads those of the rig files and pictures that are not there, decoding them side by side,
     /// so that a screen that needs them all waits for the slowest alone.
     void preload(const std::vector<std::string>& files, const std::vector<std::string>& pictures);
+    /// The same in the background: `done` runs once all are there, as `Loader::run` says.
+    void preloadAsync(const std::vector<std::string>& files,
+                      const std::vector<std::string>& pictures, const Ref* requester,
+                      std::function<void()> done);
     /// Decodes it on a worker thread. `done` runs, also after a failure, as `Loader::run` says.
     void loadAsync(const std::string& file, const Ref* requester, std::function<void()> done);
     /// Living armatures keep their rig, and a background load that is under way still delivers it.
@@ -26,6 +30,11 @@ public:
     const Rig* find(const std::string& rigName) const;
 
 private:
+    struct Batch;
+    Batch select(const std::vector<std::string>& files,
+                 const std::vector<std::string>& pictures) const;
+    void finish(const Batch& batch);
+
     struct Entry {
         std::string file;
         RefPtr<const Rig> rig;

@@ -35,7 +35,9 @@ Texture* TextureCache::add(const std::string& path, const Texture::Pixels& pixel
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(byPath, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(byPath, [this](const auto& entry) {
+        return entry.second->getReferenceCount() == 1 && !pinned.contains(entry.first);
+    });
 }
 
 TextureCache& textures() {

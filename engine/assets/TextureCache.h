@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -22,12 +23,18 @@ public:
     /// The texture of that path if it is there, or null.
     Texture* find(const std::string& path) const;
 
-    /// Drops the textures that nothing but the cache holds.
+    /// Keeps the texture of that path, once it is there, until `clear`, whatever uses it.
+    void pin(const std::string& path) { pinned.insert(path); }
+    /// Drops the textures that nothing but the cache holds, unless they are pinned.
     void removeUnused();
-    void clear() { byPath.clear(); }
+    void clear() {
+        byPath.clear();
+        pinned.clear();
+    }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture>> byPath;
+    std::unordered_set<std::string> pinned;
 };
 
 TextureCache& textures();

@@ -33,6 +33,8 @@ bool SplashScreen::init() {
     if (!BQWidgetLayer::init()) return false;
     coverPicture = Sprite::create(LOADING_PICTURE);
     if (!coverPicture) return false;
+    // It covers nearly every change of screen, which would otherwise decode it each time.
+    textures().pin(LOADING_PICTURE);
     openCovers().push_back(this);
     coverPicture->setPosition(VisibleRect::center());
     addChild(coverPicture);

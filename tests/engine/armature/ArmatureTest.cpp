@@ -286,4 +286,22 @@ TEST_F(Rigs, TwoFilesWithOneRigNameAreRemovedSeparately) {
     EXPECT_THAT(Armature::create("doll")->getBones(), SizeIs(5));
 }
 
+TEST_F(Rigs, APreloadLeavesItsRigsAndPicturesLoadedOnceAndSkipsWhatIsMissing) {
+    writePicture("other.png", 4, 4, WHITE);
+    const std::vector<std::string> files = {FILE_NAME, "absent.ExportJson"};
+    const std::vector<std::string> pictures = {"other.png", "absent.png"};
+    rigs().preload(files, pictures);
+    EXPECT_NE(Armature::create("doll"), nullptr);
+    EXPECT_NE(textures().find("other.png"), nullptr);
+    EXPECT_THAT(log.missingAssets(), SizeIs(2));
+
+    rigs().remove(FILE_NAME);
+    int completions = 0;
+    rigs().preloadAsync(files, pictures, nullptr, [&] { ++completions; });
+    EXPECT_EQ(rigs().find("doll"), nullptr);
+    player.step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_NE(Armature::create("doll"), nullptr);
+}
+
 }  // namespace

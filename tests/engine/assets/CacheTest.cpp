@@ -44,6 +44,16 @@ TEST_F(Caches, ALoadNeverCompletesIntoARequesterThatIsGone) {
     EXPECT_TRUE(delivered.empty());
 }
 
+TEST_F(Caches, APinnedTextureOutlivesItsUsers) {
+    writePicture("other.png", 4, 4, WHITE);
+    textures().load("sheet.png");
+    textures().load("other.png");
+    textures().pin("sheet.png");
+    dropUnused();
+    EXPECT_NE(textures().find("sheet.png"), nullptr);
+    EXPECT_EQ(textures().find("other.png"), nullptr);
+}
+
 TEST_F(Caches, ACachedTextureIsDeliveredLaterEvenIfTheUnusedAreDroppedMeanwhile) {
     const WeakPtr<Texture> texture = textures().load("sheet.png");
     request("sheet.png");
