@@ -1,4 +1,5 @@
 #include "Classes/treatment/CustomLevelLayer.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/LoadingBar.h"
 #include "tests/support/ClinicTest.h"
@@ -119,6 +120,8 @@ TEST_F(WaitingRoom, ATreatmentThatCannotBeBuiltLeadsToAFreshRoom) {
     enter();
     const WeakPtr<Node> oldRoom = findFirst<WaitingRoomScene>();
     takeAway("loading");
+    // The loading cover's picture is kept once loaded, so the cache has to forget it too.
+    textures().clear();
     tapPatient(0);
     ASSERT_TRUE(player.waitUntil([&] { return !oldRoom; }));
     EXPECT_EQ(waitUntilSeated(0).getModelIndex(), 5);
