@@ -72,11 +72,14 @@ std::string backgroundFile(int page) {
     return format("StoryScene/story%d/story%d_bg.jpg", page + 1, page + 1);
 }
 
+std::vector<std::string> backgroundsOf(int page) {
+    if (!PAGES[page].hasBackground) return {};
+    return {backgroundFile(page)};
+}
+
 /// The rig and the background of the page, decoded side by side.
 void preloadPage(int page) {
-    std::vector<std::string> background;
-    if (PAGES[page].hasBackground) background.push_back(backgroundFile(page));
-    rigs().preload({rigFile(page)}, background);
+    rigs().preload({rigFile(page)}, backgroundsOf(page));
 }
 
 void playIfAny(const char* sound) {
@@ -159,6 +162,9 @@ Layer* StoryScene::createLayer(int page) {
 void StoryScene::showCurrentLayer(bool fade) {
     const WeakPtr<Layer> previous = std::exchange(currentLayer, geCurrentLayer());
     if (!currentLayer) return;
+    // So that the next page need not decode its pictures when it is turned to.
+    if (const int next = pageIndex + 1; next < PAGE_COUNT)
+        rigs().preloadAsync({rigFile(next)}, backgroundsOf(next), this, {});
     addToContentLayer(currentLayer);
     const auto turnPage = [this, previous] {
         if (previous) previous->removeFromParent();

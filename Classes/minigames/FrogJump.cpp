@@ -56,7 +56,7 @@ FrogJump::~FrogJump() {
 bool FrogJump::init() {
     constexpr int CENTRED_ROWS = 2;
     if (!initWithUI("", true)) return false;
-    rigs().preload({}, {"MiniGames/FrogJump/frog_images.png", "MiniGames/FrogJump/frog_bg.jpg"});
+    preload(FROGJUMP_FILES);
     registerSheet({"MiniGames/FrogJump/frog_images.plist", "MiniGames/FrogJump/frog_images.png"});
     setBackground("MiniGames/FrogJump/frog_bg.jpg");
     for (int row = 0; row < SteppingColumn::ROW_COUNT; ++row) {

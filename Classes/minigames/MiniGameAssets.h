@@ -31,7 +31,7 @@ struct GameFiles {
     std::vector<std::string> pictures;
 };
 
-// The chooser has these decoded in the background before it opens their game.
+// The chooser has these decoded in the background before it opens their game...
 inline const GameFiles MOUSE_FILES{{MOLE_RIG_FILE}, {"MiniGames/Mouse/mouse_bg.png"}};
 inline const GameFiles LADDER_FILES{{}, {"MiniGames/Ladder/images.png", "MiniGames/Ladder/bg.jpg"}};
 inline const GameFiles SUPERMAN_FILES{
@@ -40,6 +40,18 @@ inline const GameFiles SUPERMAN_FILES{
 inline const GameFiles CLASSIFY_FILES{
     {"MiniGames/Classify/Classify.ExportJson"},
     {"MiniGames/Classify/images.png", "MiniGames/Classify/Classify_BJ.jpg"}};
+
+// And these before the games that no card leads to.
+inline const GameFiles FROGJUMP_FILES{
+    {}, {"MiniGames/FrogJump/frog_images.png", "MiniGames/FrogJump/frog_bg.jpg"}};
+inline constexpr const char* ROAD_RIG_FILE = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
+inline constexpr const char* TRAFFIC_RIG_FILE = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
+inline const GameFiles RACING_FILES{{ROAD_RIG_FILE, TRAFFIC_RIG_FILE, AMBULANCE_RIG_FILE},
+                                    {"MiniGames/Racing/roadblock.png"}};
+inline const GameFiles UNIFICATION_FILES{
+    {},
+    {"MiniGames/Unification/images.png", "MiniGames/Unification/Unify_BJ.jpg",
+     "MiniGames/Unification/Case2_2.png"}};
 
 /// Loads those of the files that are not there, side by side.
 void preload(const GameFiles& files);

@@ -16,9 +16,6 @@ using namespace namespaceBQ;
 
 namespace {
 
-constexpr const char* ROAD_RIG_FILE = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
-constexpr const char* TRAFFIC_RIG_FILE = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
-
 constexpr const char* TRAFFIC_RIG = "car_yellow";
 constexpr const char* CAR_GEARS_LIST[] = {"yellow", "red", "purple"};
 constexpr const char* ROADBLOCK_NAME = "block";
@@ -63,8 +60,7 @@ void giveBody(Car& car, Size size, PhysicsMaterial material, Racing::Kind kind,
 
 bool Racing::init() {
     if (!initWithUI("", true)) return false;
-    rigs().preload({ROAD_RIG_FILE, TRAFFIC_RIG_FILE, AMBULANCE_RIG_FILE},
-                   {"MiniGames/Racing/roadblock.png"});
+    preload(RACING_FILES);
     textures().load("MiniGames/Racing/roadblock.png");
     loadRig(ROAD_RIG_FILE);
     loadRig(TRAFFIC_RIG_FILE);

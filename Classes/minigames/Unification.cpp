@@ -49,8 +49,7 @@ void flash(Sprite& item) {
 
 bool Unification::init() {
     if (!initWithUI("", true)) return false;
-    rigs().preload({}, {"MiniGames/Unification/images.png", "MiniGames/Unification/Unify_BJ.jpg",
-                        "MiniGames/Unification/Case2_2.png"});
+    preload(UNIFICATION_FILES);
     registerSheet({"MiniGames/Unification/images.plist", "MiniGames/Unification/images.png"});
     setBackground("MiniGames/Unification/Unify_BJ.jpg");
     if (!initCase()) return false;

@@ -6,7 +6,9 @@
 #include "Classes/app/Screens.h"
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/minigames/GameCreators.h"
+#include "Classes/minigames/MiniGameAssets.h"
 #include "Classes/minigames/MiniGameLayer.h"
+#include "engine/armature/RigCache.h"
 #include "engine/core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -86,15 +88,18 @@ void playOffTheRoad(Tour& tour, Meters& meters) {
         tour.arriveAt(name);
         (tour.*play)();
     }
-    // These open from the chooser, as they would if it had cards for them.
-    for (const auto& [name, create] :
-         {std::pair("frogjump", &createFrogJumpLayer), std::pair("racing", &createRacingLayer),
-          std::pair("unification", &createUnificationLayer)}) {
+    // These open from the chooser, as they would if it had cards for them: decoded first.
+    for (const auto& [name, create, files] :
+         {std::tuple("frogjump", &createFrogJumpLayer, &FROGJUMP_FILES),
+          std::tuple("racing", &createRacingLayer, &RACING_FILES),
+          std::tuple("unification", &createUnificationLayer, &UNIFICATION_FILES)}) {
         clearStage();
         openScreen("chooser", 1);
         Player().waitUntil(isSettled);
-        meters[name].stepWith(
-            [game = create] { stage().replace(MiniGameLayer::createSceneFor(game())); });
+        meters[name].stepWith([game = create, files = files] {
+            rigs().preloadAsync(files->rigs, files->pictures, nullptr,
+                                [game] { stage().replace(MiniGameLayer::createSceneFor(game())); });
+        });
         tour.arriveAt(name);
         tour.playGame(GAME_SECONDS);
     }
