@@ -11,5 +11,6 @@ inline constexpr int AD_COVER_Z = 400;
 /// The start-up logo, which is also the picture of the loading cover.
 inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
 
-/// Drops the sprite frames that nothing uses, and then the textures that this has set free.
+/// Drops the sprite frames that nothing uses, and then the textures that this has set free, and
+/// the decoded sound effects that nothing plays.
 void releaseUnusedPictures();

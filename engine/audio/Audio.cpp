@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,9 @@ constexpr int FOREVER = -1;
 constexpr int ALL_CHANNELS = -1;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
+/// Decoded effects, in float, that stay for when they are played again: about 17 seconds. The
+/// voices of a few screens would take tens of megabytes.
+constexpr std::size_t EFFECT_BYTES_KEPT = 6 << 20;
 
 constexpr int TUNE_FADE_OUT_MS = 300;
 constexpr int TUNE_FADE_IN_MS = 200;
@@ -78,11 +82,34 @@ public:
     /// Nothing for a bad file. Without a device a file that is there gives null.
     std::optional<Sound*> get(const std::string& file, bool hasDevice) {
         const auto [entry, isNew] = sounds.try_emplace(file);
-        if (isNew) entry->second = load(file, hasDevice);
-        return entry->second ? std::optional(entry->second->get()) : std::nullopt;
+        if (isNew) entry->second.sound = load(file, hasDevice);
+        entry->second.lastUse = ++uses;
+        const std::optional<Owned>& sound = entry->second.sound;
+        return sound ? std::optional(sound->get()) : std::nullopt;
     }
 
     void remove(const std::string& file) { sounds.erase(file); }
+
+    /// Frees the decoded sounds that were used longest ago, sparing those that `isSpared` keeps,
+    /// until all of them together take at most `budget` bytes by `bytesOf`. Bad files stay
+    /// remembered.
+    template <class Bytes, class Spare>
+    void trim(std::size_t budget, Bytes bytesOf, Spare isSpared) {
+        std::size_t total = 0;
+        std::vector<typename Sounds::iterator> freeable;
+        for (auto entry = sounds.begin(); entry != sounds.end(); ++entry) {
+            Sound* sound = entry->second.sound ? entry->second.sound->get() : nullptr;
+            if (!sound) continue;
+            total += bytesOf(*sound);
+            if (!isSpared(entry->first, sound)) freeable.push_back(entry);
+        }
+        std::ranges::sort(freeable, {}, [](const auto& entry) { return entry->second.lastUse; });
+        for (const auto& entry : freeable) {
+            if (total <= budget) return;
+            total -= bytesOf(*entry->second.sound->get());
+            sounds.erase(entry);
+        }
+    }
 
 private:
     using Owned = std::unique_ptr<Sound, void (*)(Sound*)>;
@@ -99,7 +126,14 @@ private:
         return std::nullopt;
     }
 
-    std::map<std::string, std::optional<Owned>> sounds;
+    struct Entry {
+        std::optional<Owned> sound;
+        std::uint64_t lastUse = 0;
+    };
+    using Sounds = std::map<std::string, Entry>;
+
+    Sounds sounds;
+    std::uint64_t uses = 0;
 };
 
 }  // namespace
@@ -180,6 +214,8 @@ struct Audio::Mixer {
     float effectsVolume = 1;
     float musicVolume = 1;
     SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk> effects;
+    /// The effects that a screen has asked to have ready, which stay until it unloads them.
+    std::set<std::string> preloaded;
     SoundCache<Mix_Music, Mix_LoadMUS_RW, Mix_FreeMusic> tracks;
 };
 
@@ -324,6 +360,7 @@ Audio::EffectId Audio::playEffect(const std::string& file, bool loop) {
         mixer->play(id, *effect, false, true);
     }
     started.emit(file);
+    trimEffects(EFFECT_BYTES_KEPT);
     return id;
 }
 
@@ -351,6 +388,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::preloadEffect(const std::string& file) {
+    mixer->preloaded.insert(file);
     mixer->effects.get(file, mixer->hasDevice);
 }
 
@@ -359,6 +397,26 @@ void Audio::unloadEffect(const std::string& file) {
     if (mixer->speaking && mixer->speaking->file == file) mixer->speaking.reset();
     // The mixer silences the channels that play an effect before it frees that.
     mixer->effects.remove(file);
+    mixer->preloaded.erase(file);
+}
+
+void Audio::trimEffects(std::size_t budget) {
+    std::set<const Mix_Chunk*> inUse;
+    if (mixer->speaking) inUse.insert(mixer->speaking->chunk);
+    for (const Mixer::Speech& line : mixer->waiting) inUse.insert(line.chunk);
+    for (int channel = 0; mixer->hasDevice && channel < CHANNEL_COUNT; ++channel) {
+        // A paused channel counts as playing.
+        if (Mix_Playing(channel)) inUse.insert(Mix_GetChunk(channel));
+    }
+    mixer->effects.trim(
+        budget, [](const Mix_Chunk& chunk) -> std::size_t { return chunk.alen; },
+        [&](const std::string& file, const Mix_Chunk* chunk) {
+            return mixer->preloaded.contains(file) || inUse.contains(chunk);
+        });
+}
+
+void Audio::releaseUnusedEffects() {
+    trimEffects(0);
 }
 
 void Audio::setEffectsVolume(float volume) {

@@ -54,6 +54,9 @@ public:
     void stopAllEffects();
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
+    /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded:
+    /// decoded in float, the voices of a few screens would hold tens of megabytes.
+    void releaseUnusedEffects();
     void setEffectsVolume(float volume);
 
     /// Reports the file of each effect and track that starts; a line that waits, when it starts.
@@ -62,6 +65,10 @@ public:
 private:
     enum class MusicState { Stopped, Playing, Paused };
     struct Mixer;
+
+    /// Frees the effects played longest ago, as `releaseUnusedEffects` would, until the decoded
+    /// ones take at most `budget` bytes.
+    void trimEffects(std::size_t budget);
 
     std::unique_ptr<Mixer> mixer;
     std::function<Voice(const std::string&)> voiceRule;

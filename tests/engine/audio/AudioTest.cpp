@@ -143,6 +143,35 @@ TEST_F(Sound, AnEffectIsReadOnceUntilItIsUnloaded) {
     EXPECT_EQ(audio().playEffect("low.wav"), 0u);
 }
 
+TEST_F(Sound, ReleasingFreesTheEffectsThatNothingPlaysNorPreloaded) {
+    useDriver("disk");
+    audio().preloadEffect("high.wav");
+    audio().playEffect("long_line.wav", true);
+    audio().playEffect("low.wav");
+    for (const char* file : {"high.wav", "long_line.wav", "low.wav"})
+        std::filesystem::remove(resources.path() / file);
+    EXPECT_TRUE(hears(LOW)) << "the short effect is over, the loop plays on";
+    audio().releaseUnusedEffects();
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
+    EXPECT_NE(audio().playEffect("high.wav"), 0u);
+    EXPECT_NE(audio().playEffect("long_line.wav"), 0u);
+}
+
+TEST_F(Sound, TheEffectsPlayedLongestAgoAreFreedOnceTheyTakeTooMuch) {
+    // 24 seconds in all, which take 8.5 MB in float, against the 6 MB that are kept.
+    constexpr int CLIPS = 8;
+    useDriver("disk");
+    const auto clip = [](int index) { return "clip" + std::to_string(index) + ".wav"; };
+    for (int index = 0; index < CLIPS; ++index) {
+        writeFile(clip(index), steadyWave(LOW, 3));
+        audio().stopEffect(audio().playEffect(clip(index)));
+    }
+    for (int index = 0; index < CLIPS; ++index)
+        std::filesystem::remove(resources.path() / clip(index));
+    EXPECT_NE(audio().playEffect(clip(CLIPS - 1)), 0u);
+    EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
 TEST_F(Sound, AMissingOrDamagedFileLogsOneLine) {
     writeFile("noise.mp3", "this is no sound at all");
     writeFile("empty.mp3", "");
