@@ -17,6 +17,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/RigCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"
@@ -111,6 +112,9 @@ bool MiniGamesScene::init() {
 
 void MiniGamesScene::onTransitionEnd() {
     BQWidgetLayer::onTransitionEnd();
+    // The game that has just closed is gone by now, and its pictures and sounds go with it.
+    textures().removeUnused();
+    audio().releaseUnusedEffects();
     fadedIn = true;
     playGemAniamtion();
 }

@@ -58,8 +58,11 @@ void Stage::apply(const Change& change) {
 
 void Stage::completeFade() {
     if (!fade) return;
-    const Fade ended = *std::exchange(fade, std::nullopt);
+    Fade ended = *std::exchange(fade, std::nullopt);
     leave(ended.old, ended.keepsOld);
+    // A scene that was replaced is gone before the next hears of the end, and may free with it
+    // what only it used.
+    ended.old = nullptr;
     stack.back()->onTransitionEnd();
 }
 

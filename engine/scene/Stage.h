@@ -10,7 +10,8 @@ namespace vx {
 /// The stack of scenes, of which the top one runs. Changes take effect at the next step.
 ///
 /// A fade goes through black and blocks input: the new scene enters when it begins, the old one
-/// leaves when it ends, and then the transition-end handlers run. A change asked for during a fade
+/// leaves when it ends (and, unless it is kept below, is let go), and then the transition-end
+/// handlers run. A change asked for during a fade
 /// completes that fade first.
 class Stage {
 public:

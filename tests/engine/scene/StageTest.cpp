@@ -82,14 +82,15 @@ TEST_F(Scenes, AFadeGoesThroughBlackAndBlocksInput) {
     EXPECT_NEAR(pixelAt({9, 9}).b, 128, 3);
     player.tap({9, 9});
     EXPECT_THAT(after(0.2), IsEmpty());
-    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "b settles", "a gone"));
+    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "a gone", "b settles"))
+        << "what only the old scene used is free by the time the new one settles";
 }
 
 TEST_F(Scenes, AChangeDuringAFadeCompletesThatFadeFirst) {
     stage().replace(sceneOf("b"), 1);
     after(0.2);
     stage().push(sceneOf("c"));
-    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "b settles", "a gone", "b leaves",
+    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "a gone", "b settles", "b leaves",
                                                  "c enters", "c settles"));
 }
 
