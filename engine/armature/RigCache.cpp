@@ -81,16 +81,19 @@ RigCache::Batch RigCache::select(const std::vector<std::string>& files,
     return batch;
 }
 
-void RigCache::finish(const Batch& batch) {
+void RigCache::finish(Batch& batch) {
+    // Each picture is let go once GL has it, so that the batch never holds two copies of all.
     for (std::size_t index = 0; index < batch.pictures.size(); ++index) {
         if (batch.decodedPictures[index])
             textures().add(batch.pictures[index], *batch.decodedPictures[index]);
+        batch.decodedPictures[index].reset();
     }
     for (std::size_t index = 0; index < batch.files.size(); ++index) {
         const std::string& file = batch.files[index];
         // A load that has come meanwhile wins.
         if (batch.decodedRigs[index] && !findByFile(file))
             keep(file, finishRig(file, *batch.decodedRigs[index]));
+        batch.decodedRigs[index].reset();
     }
 }
 

@@ -33,7 +33,7 @@ private:
     struct Batch;
     Batch select(const std::vector<std::string>& files,
                  const std::vector<std::string>& pictures) const;
-    void finish(const Batch& batch);
+    void finish(Batch& batch);
 
     struct Entry {
         std::string file;
