@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/assets/Field.h"
 #include "engine/assets/Surface.h"
@@ -55,20 +57,32 @@ void stamp(Image& page, const Image& shape, int left, int top, Color ink) {
 struct TrueTypeFont::Face {
     explicit Face(std::string file) : bytes(std::move(file)) {
         TTF_Init();
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), SDL_TRUE, size);
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        select(DEFAULT_SIZE, 0);
     }
 
     ~Face() {
-        if (font) TTF_CloseFont(font);
+        for (const auto& [setting, opened] : sizes) TTF_CloseFont(opened);
         TTF_Quit();
     }
 
-    /// Each change empties the library's glyph cache, so none is made needlessly.
+    /// Changing the size or the outline of an open font empties the library's glyph cache, so each
+    /// setting in use keeps a font of its own, and labels that alternate draw from warm caches.
     void select(float fontSize, int outline) {
-        const int wanted = toPixels(fontSize, 1, LARGEST_FONT_SIZE);
-        if (outline != TTF_GetFontOutline(font)) TTF_SetFontOutline(font, outline);
-        if (wanted != std::exchange(size, wanted)) TTF_SetFontSize(font, size);
+        const std::pair setting{toPixels(fontSize, 1, LARGEST_FONT_SIZE), outline};
+        if (const auto found = sizes.find(setting); found != sizes.end()) {
+            font = found->second;
+            return;
+        }
+        TTF_Font* opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)),
+                                          SDL_TRUE, setting.first);
+        if (!opened) return;
+        if (sizes.size() >= MOST_SETTINGS) {
+            for (const auto& [kept, older] : sizes) TTF_CloseFont(older);
+            sizes.clear();
+        }
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(opened, outline);
+        font = sizes.emplace(setting, opened).first->second;
     }
 
     int measure(std::string_view text) const {
@@ -101,8 +115,12 @@ struct TrueTypeFont::Face {
         return line;
     }
 
-    const std::string bytes;  ///< The library reads them for as long as the font is open.
-    int size = 24;
+    static constexpr int DEFAULT_SIZE = 24;
+    /// More than a screen uses, and few enough that their caches stay small.
+    static constexpr std::size_t MOST_SETTINGS = 24;
+
+    const std::string bytes;  ///< The library reads them for as long as a font is open.
+    std::map<std::pair<int, int>, TTF_Font*> sizes;
     TTF_Font* font = nullptr;
 };
 

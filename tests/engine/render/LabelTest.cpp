@@ -93,6 +93,25 @@ TEST_F(Labels, ANewTextOrSizeIsDrawnAndLeavesOtherLabelsAlone) {
     EXPECT_EQ(findInk(*label, WHITE), Rect{});
 }
 
+TEST_F(Labels, TextComesOutTheSameWhateverWasSetBetween) {
+    auto* font = make<TrueTypeFont>(TYPEFACE);
+    const TextStyle outlined{.fontFile = TYPEFACE, .fontSize = 48, .outline = 4};
+    const auto paint = [&](const TextStyle& style) {
+        return font->paint(font->layOut("0:19", style), style).pixels;
+    };
+    const std::vector<Color> first = paint(outlined);
+    // More sizes than a font keeps open, each with and without an outline.
+    for (int size = 10; size < 50; ++size) {
+        for (const float outline : {0.0f, 2.0f})
+            EXPECT_FALSE(paint({.fontFile = TYPEFACE,
+                                .fontSize = static_cast<float>(size),
+                                .outline = outline})
+                             .empty());
+    }
+    EXPECT_EQ(paint(outlined), first);
+    EXPECT_NE(paint({.fontFile = TYPEFACE, .fontSize = 48}), first) << "the outline was lost";
+}
+
 TEST_F(Labels, AnEndlessTextStopsAtTheLargestPicture) {
     auto* label =
         TrueTypeLabel::create({.fontFile = TYPEFACE, .fontSize = 500}, std::string(100000, 'W'));
