@@ -80,6 +80,10 @@ void AudioHelper::preloadSound(const std::string& file) {
     audio().preloadEffect(file);
 }
 
+void AudioHelper::preloadSoundAsync(const std::string& file) {
+    audio().preloadEffectAsync(file);
+}
+
 void AudioHelper::unloadSound(const std::string& file) {
     audio().unloadEffect(file);
 }

@@ -18,6 +18,8 @@ public:
     void resumeSound(unsigned id);
     void stopAllSound();
     void preloadSound(const std::string& file);
+    /// Has the effect decoded in the background, ahead of the step that first plays it.
+    void preloadSoundAsync(const std::string& file);
     void unloadSound(const std::string& file);
 
     /// The track that is playing already goes on undisturbed.

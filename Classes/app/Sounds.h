@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "Classes/app/AudioHelper.h"
 
 // The sounds that many screens share.
@@ -11,6 +13,11 @@ inline constexpr const char* POPUP_CLOSE_SOUND = "Sounds/Public/pop_up_close.mp3
 /// Short for `AudioHelper::playSound`.
 inline unsigned playSound(const std::string& file, bool loop = false) {
     return AudioHelper::getInstance()->playSound(file, loop);
+}
+
+/// Decodes in the background the effects that a screen is about to play.
+inline void preloadSounds(std::initializer_list<const char*> files) {
+    for (const char* file : files) AudioHelper::getInstance()->preloadSoundAsync(file);
 }
 
 inline void playButtonSound() {

@@ -149,6 +149,9 @@ Layer* StoryScene::createLayer(int page) {
     if (page > 0) preloadPage(page);
     log("this is layer%d", page + 1);
 
+    for (const auto& [event, sound] : PAGES[page].eventSounds) preloadSounds({sound});
+    if (const char* cue = PAGES[page].cue.sound) preloadSounds({cue});
+
     Layer* layer = Layer::create();
     if (Sprite* picture =
             PAGES[page].hasBackground ? Sprite::create(backgroundFile(page)) : nullptr) {

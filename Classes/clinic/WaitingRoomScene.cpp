@@ -259,6 +259,7 @@ void WaitingRoomScene::tellStory(Person* person, Node* picture) {
         EventHelper::sendEvent(EVENT_INTRO_PICTURES, 0);
         playSound(s_voiceOverTable[level][model - 1]);
     };
+    preloadSounds({s_voiceOverTable[level][model - 1]});
     picture->runAction(act::fadeIn(FADE_SECONDS));
     runAction(act::sequence(
         {act::after(VOICE_OVER_DELAY, speak),

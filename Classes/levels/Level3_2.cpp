@@ -13,6 +13,10 @@ using namespaceBQ::BQTouchableSprite;
 namespace {
 
 /// The displays of a hint bone.
+constexpr const char* SPLASH_SOUND = "Sounds/Level1/bloodSquirt.mp3";
+constexpr const char* HARD_SQUIRT_SOUND = "Sounds/Level3/blood squirt - hard.mp3";
+constexpr const char* SLIME_SOUND = "Sounds/Level1/squish_wetSlime3.mp3";
+constexpr const char* SQUIRT_SOUND = "Sounds/Level3/Blood Squirt.mp3";
 constexpr int HINT_OFF = 0;
 constexpr int HINT_ON = 1;
 
@@ -38,6 +42,7 @@ Level3_2::Level3_2()
                       .sceneIndex = 1}) {}
 
 void Level3_2::initModel() {
+    preloadSounds({SPLASH_SOUND, HARD_SQUIRT_SOUND, SLIME_SOUND, SQUIRT_SOUND});
     ColorLayer* shade = ColorLayer::create({0, 0, 0, 80});
     shade->swallowTouches();
     addToBgLayer(shade);
@@ -74,7 +79,7 @@ void Level3_2::enterRegion(const Region& region) {
 
 void Level3_2::placeKnife(const Region& region) {
     constexpr Vec2 OFFSET{128, 128};
-    playDirect("Sounds/Level1/bloodSquirt.mp3");
+    playDirect(SPLASH_SOUND);
     const Vec2 top = region.bounds.at(anchor::TOP);
     BQTouchableSprite* knife = BQTouchableSprite::create();
     knife->setFrame(region.tool->getUseSprite()->getFrame());
@@ -93,7 +98,7 @@ void Level3_2::setKnifeEvent(BQTouchableSprite* knife) {
     constexpr float CUT_LENGTH = 210;
     const auto grab = [knife](Touch& touch) {
         if (!knife->containsWorldPoint(touch.getLocation())) return false;
-        playSound("Sounds/Level3/blood squirt - hard.mp3");
+        playSound(HARD_SQUIRT_SOUND);
         return true;
     };
     knife->setTouchEnable(grab, [=, this](Touch& touch) {
@@ -170,7 +175,7 @@ void Level3_2::stitch(const Region& region) {
     constexpr Vec2 FIRST_STITCH{25, -20};
     constexpr Vec2 STITCH_PITCH{-10, 20};
     constexpr float SECONDS = 0.5f;
-    playDirect("Sounds/Level1/squish_wetSlime3.mp3");
+    playDirect(SLIME_SOUND);
     Sprite* copy = addCopyOver(region, FIRST_STITCH + STITCH_PITCH * stitchCount);
     copy->setRotation(10);
     Action* swing = act::together({act::rotateBy(SECONDS, -90), act::moveBy(SECONDS, {10, 0})});
@@ -180,7 +185,7 @@ void Level3_2::stitch(const Region& region) {
                                    })}));
     withdraw(region.tool);
     hideToolTip();
-    playSound("Sounds/Level3/Blood Squirt.mp3");
+    playSound(SQUIRT_SOUND);
 }
 
 void Level3_2::finishStitch(BQTool* needle) {

@@ -19,6 +19,8 @@ namespace {
 constexpr ItemList::Plan COLOURS{"box_items_abs", "ScrollView", "toothchoose_%d.png", 7, 10};
 constexpr ItemList::Plan JEWELS{"box_items_abs_deco", "DecoScrollView", "jewelry%d.png", 20, 20};
 
+constexpr const char* WOMAN_SOUND = "Sounds/Public/woman.mp3";
+constexpr const char* PLIERS_SOUND = "Sounds/Public/pliers.mp3";
 constexpr const char* s_decorationVoices[] = {
     "Sounds/Voice/Amazing.mp3", "Sounds/Voice/Fantastic.mp3", "Sounds/Voice/Gorgeous.mp3",
     "Sounds/Voice/great.mp3"};
@@ -72,6 +74,8 @@ void Level4::initColorTooth() {
 }
 
 void Level4::initDecoration() {
+    preloadSounds({WOMAN_SOUND, PLIERS_SOUND});
+    for (const char* voice : s_decorationVoices) preloadSounds({voice});
     addItemList(decorationList, JEWELS, [this](int jewel) { showDecoration(jewel); });
 }
 
@@ -132,10 +136,10 @@ void Level4::pullStump(const Region& region) {
     beginWork(region);
     Sprite* copy =
         addWorkingCopy(region.tool, region.bounds.at({1, 1}) - getHalfReach(region.tool) + OFFSET);
-    copy->runAction(act::after(0.5f, [] { playDirect("Sounds/Public/woman.mp3"); }));
+    copy->runAction(act::after(0.5f, [] { playDirect(WOMAN_SOUND); }));
     wince();
     rock(*copy, 10, 3, [=, this] {
-        playDirect("Sounds/Public/pliers.mp3");
+        playDirect(PLIERS_SOUND);
         endWork(copy, region.tool);
         dropPiece(NodeHelper::getNewDisplaySprite(region.bone), copy->getPosition() + PIECE_OFFSET);
         setBoneDisplay(region.name, Bone::NO_DISPLAY);

@@ -161,7 +161,7 @@ void PatientLevel::playEnding() {
     sendFinishEvent();
     if (bodyArmature) bodyArmature->play("calm", Armature::Loop::Once);
     addChild(namespaceBQ::BQFireworks::createFinish(), FIREWORKS_Z);
-    playSound("Sounds/Public/leveldone.mp3");
+    playSound(LEVEL_DONE_SOUND);
     // Without the movement there is no end of it to wait for.
     if (!bodyArmature || bodyArmature->getMovement() != "calm")
         return runAction(act::after(QUIET_END_SECONDS, leave));

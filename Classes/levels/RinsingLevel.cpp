@@ -37,7 +37,7 @@ void RinsingLevel::showAlcohol(int flavour) {
     for (Sprite* picture : {rinseCup.get(), tool->getDefaultSprite(), tool->getUseSprite()})
         picture->setFrameName(frameName);
     tilt(*rinseCup);
-    playDirect("Sounds/Public/Watersyringe.mp3");
+    playDirect(RINSE_SOUND);
     addParticles("Levels/particles/spray.plist", *rinseCup, NOZZLE);
     wearAway(std::exchange(rinseBone, nullptr), FADE_STEP, [this, tool] {
         endWork(std::exchange(rinseCup, nullptr), tool);

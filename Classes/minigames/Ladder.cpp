@@ -14,6 +14,7 @@ using namespace namespaceBQ;
 namespace {
 
 constexpr const char* LOSE_SOUND = "MiniGames/Sounds/Squirrel/lose.mp3";
+constexpr const char* BITE_SOUND = "MiniGames/Sounds/Squirrel/bite.mp3";
 constexpr int BRANCH_TAG = 1458;
 constexpr int FRUIT_TAG = 1459;
 
@@ -57,6 +58,7 @@ void hideFruit(const Node& trunk) {
 bool Ladder::init() {
     if (!initWithUI("UI/miniui.ExportJson", true)) return false;
     preload(LADDER_FILES);
+    preloadSounds({BITE_SOUND});
     registerSheet({"MiniGames/Ladder/images.plist", "MiniGames/Ladder/images.png"});
     setBackground("MiniGames/Ladder/bg.jpg");
     for (int index = 0; index < SteppingColumn::ROW_COUNT; ++index) {
@@ -148,7 +150,7 @@ void Ladder::jumpEnd(bool left, bool branchLeft) {
     constexpr int POINTS = 5;
     if (finished) return;
     if (left != branchLeft) return fall();
-    playSound("MiniGames/Sounds/Squirrel/bite.mp3");
+    playSound(BITE_SOUND);
     addScore(POINTS);
     playScoreParticle(squirrel->getWorldPosition());
     squirrel->setFlippedX(!branchLeft);

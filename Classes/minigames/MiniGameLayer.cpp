@@ -27,6 +27,7 @@ using namespace namespaceBQ;
 namespace {
 
 constexpr const char* PARTICLE_NAME = "MiniGameLayer::playScoreParticle";
+constexpr const char* GAME_OVER_SOUND = "MiniGames/Sounds/gameover.mp3";
 
 constexpr GameCreator s_gameCreators[] = {createMouseLayer, createLadderLayer, createSuperManLayer,
                                           createClassifyLayer};
@@ -71,6 +72,7 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
     timerText = findUIChildByName<TextWidget>("text_timer");
     scoreText = findUIChildByName<TextWidget>("text_score");
     if (!timerText || !scoreText) return false;
+    preloadSounds({GAME_OVER_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND});
     refreshTimeText();
     refreshScoreText();
 
@@ -207,7 +209,7 @@ void MiniGameLayer::finishGame() {
 
 void MiniGameLayer::popupFinishLayer() {
     if (std::exchange(finishLayerShown, true)) return;
-    playSound("MiniGames/Sounds/gameover.mp3");
+    playSound(GAME_OVER_SOUND);
     addChild(MiniFinishLayer::create(this), POPUP_Z);
 }
 

@@ -39,6 +39,7 @@ bool MiniTipsLayer::init(int index) {
     constexpr float FONT_SIZE = 28;
     if (!initWithFC("UI/mini_tips.ExportJson", DEFAULT_COLOR)) return false;
     registerSheet(MINI_PUBLIC_SHEET);
+    for (const CountdownStep& step : COUNTDOWN) preloadSounds({step.sound});
     if (auto* rules = findUIChildByName<TextWidget>("text_tips")) {
         rules->setFontSize(FONT_SIZE);
         rules->setText(s_miniTipsTexts[index]);

@@ -15,12 +15,15 @@ namespace {
 constexpr const char* RIG = "Whac_A_Mole";
 constexpr const char* CHARACTER_NAME_LIST[] = {"A", "B", "C"};
 constexpr int HOLE_COUNT = 9;
+constexpr const char* BOMB_SOUND = "MiniGames/Sounds/mouse/bomb.mp3";
+constexpr const char* HIT_SOUND = "MiniGames/Sounds/mouse/drum_hit.mp3";
 
 }  // namespace
 
 bool Mouse::init() {
     if (!initWithUI("", true)) return false;
     preload(MOUSE_FILES);
+    preloadSounds({BOMB_SOUND, HIT_SOUND});
     setBackground("MiniGames/Mouse/mouse_bg.png");
     rigs().load(MOLE_RIG_FILE);
     if (!initHoles()) return false;
@@ -83,10 +86,10 @@ void Mouse::generateGears() {
 void Mouse::strike(MouseHole* hole) {
     showHammer(hole);
     if (hole->getHoleType() == MouseHoleType::Bomb) {
-        playSound("MiniGames/Sounds/mouse/bomb.mp3");
+        playSound(BOMB_SOUND);
         if (hole->canBeHit()) touchBomb(hole);
     } else if (hole->getHoleType() == MouseHoleType::Character) {
-        playSound("MiniGames/Sounds/mouse/drum_hit.mp3");
+        playSound(HIT_SOUND);
         if (hole->canBeHit()) touchCharacter(hole);
     }
 }

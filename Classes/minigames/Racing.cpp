@@ -17,6 +17,10 @@ using namespace namespaceBQ;
 namespace {
 
 constexpr const char* TRAFFIC_RIG = "car_yellow";
+constexpr const char* START_SOUND = "MiniGames/Sounds/Racing/car_start.mp3";
+constexpr const char* DRIVE_BY_SOUND = "MiniGames/Sounds/Racing/car_drive_by.mp3";
+constexpr const char* CRASH_SOUND = "MiniGames/Sounds/Racing/crash.mp3";
+constexpr const char* HIT_SOUND = "MiniGames/Sounds/Racing/hit.mp3";
 constexpr const char* CAR_GEARS_LIST[] = {"yellow", "red", "purple"};
 constexpr const char* ROADBLOCK_NAME = "block";
 constexpr const char* SPEED_TIMER = "Racing::updateMySpeed";
@@ -61,6 +65,7 @@ void giveBody(Car& car, Size size, PhysicsMaterial material, Racing::Kind kind,
 bool Racing::init() {
     if (!initWithUI("", true)) return false;
     preload(RACING_FILES);
+    preloadSounds({START_SOUND, DRIVE_BY_SOUND, CRASH_SOUND, HIT_SOUND});
     textures().load("MiniGames/Racing/roadblock.png");
     loadRig(ROAD_RIG_FILE);
     loadRig(TRAFFIC_RIG_FILE);
@@ -123,9 +128,9 @@ void Racing::gameStart() {
     constexpr float DRIVE_BY_INTERVAL = 2.0f;
     myCar->start();
     spawnEvery(SPAWN_INTERVAL, [this] { generateGears(); });
-    playSound("MiniGames/Sounds/Racing/car_start.mp3");
+    playSound(START_SOUND);
     runAction(act::forever(act::after(DRIVE_BY_INTERVAL, [this] {
-        if (isPlaying()) playSound("MiniGames/Sounds/Racing/car_drive_by.mp3");
+        if (isPlaying()) playSound(DRIVE_BY_SOUND);
     })));
 }
 
@@ -178,7 +183,7 @@ void Racing::hitCar() {
     log("hit car-------------");
     // No longer `myCar`, it is not frozen with the others and plays its crash to the end.
     std::exchange(myCar, nullptr)->broken();
-    playSound("MiniGames/Sounds/Racing/crash.mp3");
+    playSound(CRASH_SOUND);
     loseGame(POPUP_DELAY);
 }
 
@@ -186,7 +191,7 @@ void Racing::hitRoadblock(Car& roadblock) {
     log("hit block-------------");
     roadblock.broken();
     slowDown();
-    playSound("MiniGames/Sounds/Racing/hit.mp3");
+    playSound(HIT_SOUND);
 }
 
 void Racing::slowDown() {

@@ -145,6 +145,7 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
     constexpr int TOOLS_Z = 51;
     constexpr int INDICATORS_Z = 52;
     if (!BaseGameLayer::initWithUI(file, false)) return false;
+    preloadToolSounds();
     addChild(toolsLayer = Layer::create(), TOOLS_Z);
     addChild(indicatorLayer = Layer::create(), INDICATORS_Z);
     initToolTip("tool_tip");

@@ -76,6 +76,8 @@ public:
     void initToolDelegate(BQTool* tool, int index);
     /// Lists every tool of the tray, and hides every page but the first.
     void initPageTools();
+    /// The sounds of the tools and of their praise, decoded before they are first used.
+    static void preloadToolSounds();
     BQTool* getToolByName(const std::string& toolName) const;
     void clearTool();
     void setAllToolsEnable(bool enable);

@@ -7,6 +7,7 @@
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/WaitingRoomScene.h"
+#include "Classes/levels/ToolSounds.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/treatment/AchievementLayer.h"
@@ -96,7 +97,7 @@ void CustomLevelLayer::setGameFinish(bool skipped, float delay) {
     finished = !skipped;
     resume();
     runAction(act::after(delay, [this] { skip(); }));
-    if (finished) playSound("Sounds/Public/alldone.mp3");
+    if (finished) playSound(ALL_DONE_SOUND);
 }
 
 void CustomLevelLayer::stopWork() {

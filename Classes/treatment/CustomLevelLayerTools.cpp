@@ -7,6 +7,7 @@
 #include "Classes/app/NodeHelper.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
+#include "Classes/levels/ToolSounds.h"
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "Classes/treatment/CustomLevelLayer.h"
@@ -19,6 +20,7 @@ using namespace vx;
 
 namespace {
 
+constexpr const char* TOOL_DONE_SOUND = "Sounds/Public/done.mp3";
 constexpr const char* s_toolDoneVoices[] = {"Sounds/Voice/goodjob.mp3", "Sounds/Voice/welldone.mp3",
                                             "Sounds/Voice/muchbetter.mp3"};
 
@@ -71,6 +73,12 @@ void CustomLevelLayer::interruptUse() {
 void CustomLevelLayer::initToolDelegate(BQTool* tool, int index) {
     toolList.emplace_back(tool);
     tool->setToolTypeIdx(index);
+}
+
+void CustomLevelLayer::preloadToolSounds() {
+    preloadSounds({TOOL_DONE_SOUND, s_toolDoneVoices[0], s_toolDoneVoices[1], s_toolDoneVoices[2],
+                   SCRAPE_SOUND, PUMP_SOUND, WHIRR_SOUND, SQUEEZE_SOUND, PLACE_SOUND, RINSE_SOUND,
+                   ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND});
 }
 
 void CustomLevelLayer::initPageTools() {
@@ -135,7 +143,7 @@ bool CustomLevelLayer::setToolDone(BQTool* tool) {
 bool CustomLevelLayer::setToolDoneWithoutImage(BQTool* tool, bool next, bool praise) {
     if (!setToolDone(tool)) return false;
     if (next) switchTool(true);
-    playSound("Sounds/Public/done.mp3");
+    playSound(TOOL_DONE_SOUND);
     constexpr int LAST_VOICE = std::size(s_toolDoneVoices) - 1;
     if (praise) playSound(s_toolDoneVoices[namespaceBQ::BQUtility::getRandNum(0, LAST_VOICE)]);
     doneMask |= doneBit(tool->getToolTypeIdx());

@@ -8,10 +8,16 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
+#include "engine/assets/Loader.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -76,6 +82,9 @@ double secondsOf(const Mix_Chunk& chunk) {
 
 /// The effects or the tracks that have been asked for. A bad file is remembered too, so that it is
 /// logged once.
+/// The mixer's decoders are not safe to run on two threads at once.
+std::mutex decoderMutex;
+
 template <class Sound, Sound* (*decode)(SDL_RWops*, int), void (*release)(Sound*)>
 class SoundCache {
 public:
@@ -111,6 +120,33 @@ public:
         }
     }
 
+    bool contains(const std::string& file) const { return sounds.contains(file); }
+
+    /// Takes a sound that was decoded elsewhere, unless the file has been asked for meanwhile.
+    void adopt(const std::string& file, Sound* sound) {
+        const auto [entry, isNew] = sounds.try_emplace(file);
+        if (isNew)
+            entry->second.sound = Owned(sound, release);
+        else
+            release(sound);
+        entry->second.lastUse = ++uses;
+    }
+
+    /// What a worker thread can do without the cache: null for a bad file.
+    static Sound* decodeFile(const std::string& path) {
+        // SDL frees its error buffer by itself only on threads that it started.
+        thread_local struct ErrorBuffer {
+            ~ErrorBuffer() { SDL_TLSCleanup(); }
+        } errorBuffer;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (!file || bytes.empty()) return nullptr;
+        const std::scoped_lock lock(decoderMutex);
+        return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+    }
+
 private:
     using Owned = std::unique_ptr<Sound, void (*)(Sound*)>;
 
@@ -120,6 +156,7 @@ private:
                 SDL_RWclose(stream);
                 return Owned(nullptr, release);
             }
+            const std::scoped_lock lock(decoderMutex);
             if (Sound* sound = decode(stream, SDL_TRUE)) return Owned(sound, release);
         }
         logMissingAsset(file, SDL_GetError());
@@ -135,6 +172,8 @@ private:
     Sounds sounds;
     std::uint64_t uses = 0;
 };
+
+using EffectCache = SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk>;
 
 }  // namespace
 
@@ -213,7 +252,7 @@ struct Audio::Mixer {
     float duck = 0;
     float effectsVolume = 1;
     float musicVolume = 1;
-    SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk> effects;
+    EffectCache effects;
     /// The effects that a screen has asked to have ready, which stay until it unloads them.
     std::set<std::string> preloaded;
     SoundCache<Mix_Music, Mix_LoadMUS_RW, Mix_FreeMusic> tracks;
@@ -239,6 +278,10 @@ void Audio::close() {
         Mix_SetPostMix(nullptr, nullptr);
     }
     musicState = MusicState::Stopped;
+    // No effect is still being decoded for the device that closes.
+    if (!decoding.empty()) loader().waitForWork();
+    decoding.clear();
+    ++closings;
     mixer = std::make_unique<Mixer>();
     if (!hadDevice) return;
     Mix_CloseAudio();
@@ -390,6 +433,30 @@ void Audio::stopAllEffects() {
 void Audio::preloadEffect(const std::string& file) {
     mixer->preloaded.insert(file);
     mixer->effects.get(file, mixer->hasDevice);
+}
+
+void Audio::preloadEffectAsync(const std::string& file) {
+    if (!mixer->hasDevice || mixer->effects.contains(file) || decoding.contains(file)) return;
+    // Owns the decoded sound until the cache does, even when the request is forgotten.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        ~Decoded() {
+            if (chunk) Mix_FreeChunk(chunk);
+        }
+    };
+    auto decoded = std::make_shared<Decoded>();
+    decoding.insert(file);
+    loader().run(
+        nullptr,
+        [decoded, path = files().getFullPath(file)] {
+            decoded->chunk = EffectCache::decodeFile(path);
+        },
+        [this, decoded, file, forDevice = closings] {
+            decoding.erase(file);
+            // A bad file is left to `playEffect`, which logs it.
+            if (decoded->chunk && forDevice == closings)
+                mixer->effects.adopt(file, std::exchange(decoded->chunk, nullptr));
+        });
 }
 
 void Audio::unloadEffect(const std::string& file) {

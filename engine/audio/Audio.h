@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/Limiter.h"
@@ -53,6 +54,8 @@ public:
     void resumeEffect(EffectId id);
     void stopAllEffects();
     void preloadEffect(const std::string& file);
+    /// Decodes the effect in the background, so that playing it first costs no step a decoding.
+    void preloadEffectAsync(const std::string& file);
     void unloadEffect(const std::string& file);
     /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded:
     /// decoded in float, the voices of a few screens would hold tens of megabytes.
@@ -75,6 +78,10 @@ private:
     Limiter limiter;
     MusicState musicState = MusicState::Stopped;
     EffectId lastId = 0;
+    /// The effects that are being decoded in the background.
+    std::set<std::string> decoding;
+    /// An effect decoded for a device that has closed since is dropped.
+    int closings = 0;
 };
 
 Audio& audio();

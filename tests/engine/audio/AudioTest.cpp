@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/assets/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/storage/Files.h"
@@ -170,6 +171,28 @@ TEST_F(Sound, TheEffectsPlayedLongestAgoAreFreedOnceTheyTakeTooMuch) {
         std::filesystem::remove(resources.path() / clip(index));
     EXPECT_NE(audio().playEffect(clip(CLIPS - 1)), 0u);
     EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
+TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {
+    useDriver("disk");
+    for (const char* file : {"low.wav", "absent.wav"}) audio().preloadEffectAsync(file);
+    loader().waitForWork();
+    player.wait(0.02);
+    std::filesystem::remove(resources.path() / "low.wav");
+    EXPECT_NE(audio().playEffect("low.wav", true), 0u) << "the decoded sound was not kept";
+    EXPECT_TRUE(hears(LOW));
+    EXPECT_THAT(log.missingAssets(), IsEmpty()) << "a missing file is logged when it is played";
+    EXPECT_EQ(audio().playEffect("absent.wav"), 0u);
+    EXPECT_THAT(log.missingAssets(), SizeIs(1));
+}
+
+TEST_F(Sound, AnEffectDecodedForADeviceThatClosedIsDropped) {
+    useDriver("disk");
+    audio().preloadEffectAsync("low.wav");
+    useDriver("disk");
+    player.wait(0.02);
+    std::filesystem::remove(resources.path() / "low.wav");
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
 }
 
 TEST_F(Sound, AMissingOrDamagedFileLogsOneLine) {
