@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Classes/app/Screens.h"
+#include "Classes/clinic/StoryScene.h"
 #include "Classes/clinic/WaitingRoomScene.h"
 #include "Classes/minigames/GameCreators.h"
 #include "Classes/minigames/MiniGameAssets.h"
@@ -81,13 +82,15 @@ void clearStage() {
 }
 
 void playOffTheRoad(Tour& tour, Meters& meters) {
-    for (const auto& [name, play] :
-         {std::pair("map", &Tour::walkMap), std::pair("story", &Tour::watchStory)}) {
-        clearStage();
-        meters[name].stepWith([screen = name] { openScreen(screen, 1); });
-        tour.arriveAt(name);
-        (tour.*play)();
-    }
+    clearStage();
+    meters["map"].stepWith([] { openScreen("map", 1); });
+    tour.arriveAt("map");
+    tour.walkMap();
+    // The story loads its first page behind a cover, as it would if the game led to it.
+    clearStage();
+    meters["story"].stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
+    tour.arriveAt("story");
+    tour.watchStory();
     // These open from the chooser, as they would if it had cards for them: decoded first.
     for (const auto& [name, create, files] :
          {std::tuple("frogjump", &createFrogJumpLayer, &FROGJUMP_FILES),
