@@ -255,6 +255,9 @@ struct Audio::Mixer {
     EffectCache effects;
     /// The effects that a screen has asked to have ready, which stay until it unloads them.
     std::set<std::string> preloaded;
+    /// The effects that a screen has had decoded ahead, which the budget spares until a screen
+    /// lets its pictures go.
+    std::set<std::string> ahead;
     SoundCache<Mix_Music, Mix_LoadMUS_RW, Mix_FreeMusic> tracks;
 };
 
@@ -436,7 +439,9 @@ void Audio::preloadEffect(const std::string& file) {
 }
 
 void Audio::preloadEffectAsync(const std::string& file) {
-    if (!mixer->hasDevice || mixer->effects.contains(file) || decoding.contains(file)) return;
+    if (!mixer->hasDevice) return;
+    mixer->ahead.insert(file);
+    if (mixer->effects.contains(file) || decoding.contains(file)) return;
     // Owns the decoded sound until the cache does, even when the request is forgotten.
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
@@ -478,11 +483,13 @@ void Audio::trimEffects(std::size_t budget) {
     mixer->effects.trim(
         budget, [](const Mix_Chunk& chunk) -> std::size_t { return chunk.alen; },
         [&](const std::string& file, const Mix_Chunk* chunk) {
-            return mixer->preloaded.contains(file) || inUse.contains(chunk);
+            return mixer->preloaded.contains(file) || inUse.contains(chunk) ||
+                   (budget > 0 && mixer->ahead.contains(file));
         });
 }
 
 void Audio::releaseUnusedEffects() {
+    mixer->ahead.clear();
     trimEffects(0);
 }
 

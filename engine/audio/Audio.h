@@ -55,6 +55,7 @@ public:
     void stopAllEffects();
     void preloadEffect(const std::string& file);
     /// Decodes the effect in the background, so that playing it first costs no step a decoding.
+    /// It outlasts the budget of decoded effects until `releaseUnusedEffects`.
     void preloadEffectAsync(const std::string& file);
     void unloadEffect(const std::string& file);
     /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded:

@@ -186,6 +186,23 @@ TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {
     EXPECT_THAT(log.missingAssets(), SizeIs(1));
 }
 
+TEST_F(Sound, WhatAScreenHadDecodedAheadOutlastsTheBudgetUntilItsPicturesGo) {
+    constexpr int CLIPS = 8;  // 24 seconds in all, against the 6 MB that are kept
+    useDriver("disk");
+    const auto clip = [](int index) { return "clip" + std::to_string(index) + ".wav"; };
+    for (int index = 0; index <= CLIPS; ++index) writeFile(clip(index), steadyWave(LOW, 3));
+    audio().preloadEffectAsync(clip(0));
+    loader().waitForWork();
+    player.wait(0.02);
+    for (int index = 1; index <= CLIPS; ++index)
+        audio().stopEffect(audio().playEffect(clip(index)));
+    std::filesystem::remove(resources.path() / clip(0));
+    EXPECT_NE(audio().playEffect(clip(0)), 0u);
+    audio().stopAllEffects();
+    audio().releaseUnusedEffects();
+    EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
 TEST_F(Sound, AnEffectDecodedForADeviceThatClosedIsDropped) {
     useDriver("disk");
     audio().preloadEffectAsync("low.wav");
