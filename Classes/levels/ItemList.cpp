@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/Sounds.h"
-#include "Classes/levels/ToolSounds.h"
+#include "Classes/treatment/ToolSounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "Classes/levels/Level2.h"
 
 #include "Classes/levels/Motions.h"
-#include "Classes/levels/ToolSounds.h"
+#include "Classes/treatment/ToolSounds.h"
 #include "engine/actions/Actions.h"
 
 using namespace vx;

@@ -3,7 +3,7 @@
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
-#include "Classes/levels/ToolSounds.h"
+#include "Classes/treatment/ToolSounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 

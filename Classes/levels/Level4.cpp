@@ -5,10 +5,10 @@
 #include "Classes/app/NodeHelper.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
-#include "Classes/levels/ToolSounds.h"
 #include "Classes/libs/kfr_extends/BQUtility.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "Classes/treatment/Particles.h"
+#include "Classes/treatment/ToolSounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 

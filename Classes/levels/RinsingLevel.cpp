@@ -2,8 +2,8 @@
 
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
-#include "Classes/levels/ToolSounds.h"
 #include "Classes/treatment/Particles.h"
+#include "Classes/treatment/ToolSounds.h"
 #include "engine/core/Text.h"
 
 using namespace vx;
