@@ -80,11 +80,11 @@ double secondsOf(const Mix_Chunk& chunk) {
     return static_cast<double>(chunk.alen) / (sizeof(float) * STEREO * SAMPLE_RATE);
 }
 
-/// The effects or the tracks that have been asked for. A bad file is remembered too, so that it is
-/// logged once.
 /// The mixer's decoders are not safe to run on two threads at once.
 std::mutex decoderMutex;
 
+/// The effects or the tracks that have been asked for. A bad file is remembered too, so that it is
+/// logged once.
 template <class Sound, Sound* (*decode)(SDL_RWops*, int), void (*release)(Sound*)>
 class SoundCache {
 public:
