@@ -86,7 +86,8 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
 }
 
 void MiniGameLayer::preloadSounds(const std::vector<const char*>& files) {
-    ownSounds = files;
+    // The game adds its own to those of every game, and all of them go with it.
+    ownSounds.insert(ownSounds.end(), files.begin(), files.end());
     for (const char* file : files) AudioHelper::getInstance()->preloadSound(file);
 }
 

@@ -45,7 +45,8 @@ bool MiniTipsLayer::init(int index) {
         rules->setText(s_miniTipsTexts[index]);
     }
     voicePath = s_miniTipsVoices[index];
-    AudioHelper::getInstance()->preloadSound(voicePath);
+    // Decoded ahead rather than kept: the rules of every game played would stay decoded.
+    preloadSounds({s_miniTipsVoices[index]});
     touchListener->onBegan = [this](Touch&) {
         if (tapEnabled) onTap();
         return true;

@@ -103,6 +103,19 @@ TEST_F(Round, EachCardOpensItsGameWithItsRules) {
     EXPECT_EQ(MiniGameLayer::getCurrentGameIndex(), 3);
 }
 
+TEST_F(Round, AGameLeavesNoneOfItsSoundsDecodedInTheChooser) {
+    useOwnResources();
+    start({.screen = "chooser"});
+    whackMoles(10);
+    player.wait(1);
+    // What is still decoded plays without its file.
+    for (const char* file : {"Levels/VoiceOver/mini_1.mp3", "MiniGames/Sounds/gameover.mp3",
+                             "MiniGames/Sounds/mouse/bomb.mp3"}) {
+        takeAway(file);
+        EXPECT_EQ(audio().playEffect(file), 0u) << file << " stayed decoded";
+    }
+}
+
 TEST_F(Round, ALowerScoreLeavesTheBestAndTheBalanceStopsAtItsLimit) {
     start({.screen = "chooser"});
     saveStringForKey(Progress::getBestScoreKey(0), "99999999999");
