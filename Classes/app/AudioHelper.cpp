@@ -1,6 +1,7 @@
 #include "Classes/app/AudioHelper.h"
 
 #include "Classes/app/DataHelper.h"
+#include "Classes/app/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 
@@ -49,6 +50,8 @@ AudioHelper::AudioHelper()
     audio().setMusicVolume(musicVolume);
     audio().setEffectsVolume(soundVolume);
     audio().setVoiceRule(voiceOf);
+    // Every screen has buttons, and each screen that lets its sounds go would decode it again.
+    preloadSound(BUTTON_SOUND);
 }
 
 AudioHelper::~AudioHelper() {

@@ -171,6 +171,9 @@ void CustomLevelLayer::refreshUI() {
 
 void CustomLevelLayer::onEnter() {
     BaseGameLayer::onEnter();
+    // Again when the chooser closes over the treatment, since the chooser lets go of the sounds
+    // that nothing plays.
+    preloadToolSounds();
     const auto observe = [this](const char* notification, void (CustomLevelLayer::*handler)()) {
         observers.push_back(notifications().observe(
             notification, [this, handler](const std::any&) { (this->*handler)(); }));
