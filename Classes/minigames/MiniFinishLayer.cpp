@@ -9,7 +9,7 @@ using namespace vx;
 
 bool MiniFinishLayer::init(MiniGameLayer* owner) {
     game = owner;
-    if (!initDropIn("UI/minipopup_gameover.ExportJson")) return false;
+    if (!initDropIn(LAYOUT)) return false;
     const auto show = [this](const char* name, const std::string& text) {
         if (auto* widget = findUIChildByName<TextWidget>(name)) widget->setText(text);
     };

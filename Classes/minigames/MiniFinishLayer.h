@@ -7,6 +7,8 @@ class MiniGameLayer;
 /// Shows a finished game's score, best score and coins, and leads back to the chooser.
 class MiniFinishLayer : public namespaceBQ::DropInLayer {
 public:
+    static constexpr const char* LAYOUT = "UI/minipopup_gameover.ExportJson";
+
     static MiniFinishLayer* create(MiniGameLayer* game) {
         return vx::create<MiniFinishLayer>(game);
     }

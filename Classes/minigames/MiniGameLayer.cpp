@@ -20,6 +20,7 @@
 #include "engine/core/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Layout.h"
 
 using namespace vx;
 using namespace namespaceBQ;
@@ -73,6 +74,9 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
     scoreText = findUIChildByName<TextWidget>("text_score");
     if (!timerText || !scoreText) return false;
     preloadSounds({GAME_OVER_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND});
+    // The popups that a game opens during play.
+    prepareLayoutTexts(MiniPauseLayer::LAYOUT);
+    prepareLayoutTexts(MiniFinishLayer::LAYOUT);
     refreshTimeText();
     refreshScoreText();
 

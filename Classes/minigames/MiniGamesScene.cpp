@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
@@ -114,6 +115,7 @@ void MiniGamesScene::onTransitionEnd() {
     BQWidgetLayer::onTransitionEnd();
     // The game that has just closed is gone by now, and its pictures and sounds go with it.
     textures().removeUnused();
+    texts().removeUnused();
     audio().releaseUnusedEffects();
     fadedIn = true;
     playGemAniamtion();

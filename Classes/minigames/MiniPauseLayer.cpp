@@ -8,7 +8,7 @@ using namespace vx;
 
 bool MiniPauseLayer::init(MiniGameLayer* owner) {
     game = owner;
-    return initDropIn("UI/minipopup_pause.ExportJson");
+    return initDropIn(LAYOUT);
 }
 
 void MiniPauseLayer::uiButtonCallback(Widget* sender, TouchEvent event) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "engine/assets/Field.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int LARGEST_FONT_SIZE = 512;
 constexpr int WIDEST_OUTLINE = 64;
+
+/// The library's fonts share its state, so they are opened and closed in turn, on any thread.
+std::mutex libraryMutex;
 
 int toPixels(float points, int least, int most) {
     return static_cast<int>(std::clamp<long>(std::lround(points), least, most));
@@ -54,13 +58,18 @@ void stamp(Image& page, const Image& shape, int left, int top, Color ink) {
 
 }  // namespace
 
+/// The fonts of one thread at a time.
 struct TrueTypeFont::Face {
-    explicit Face(std::string file) : bytes(std::move(file)) {
-        TTF_Init();
+    explicit Face(std::shared_ptr<const std::string> file) : bytes(std::move(file)) {
+        {
+            const std::scoped_lock lock(libraryMutex);
+            TTF_Init();
+        }
         select(DEFAULT_SIZE, 0);
     }
 
     ~Face() {
+        const std::scoped_lock lock(libraryMutex);
         for (const auto& [setting, opened] : sizes) TTF_CloseFont(opened);
         TTF_Quit();
     }
@@ -73,7 +82,8 @@ struct TrueTypeFont::Face {
             font = found->second;
             return;
         }
-        TTF_Font* opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)),
+        const std::scoped_lock lock(libraryMutex);
+        TTF_Font* opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), std::ssize(*bytes)),
                                           SDL_TRUE, setting.first);
         if (!opened) return;
         if (sizes.size() >= MOST_SETTINGS) {
@@ -119,7 +129,8 @@ struct TrueTypeFont::Face {
     /// More than a screen uses, and few enough that their caches stay small.
     static constexpr std::size_t MOST_SETTINGS = 24;
 
-    const std::string bytes;  ///< The library reads them for as long as a font is open.
+    /// The library reads them for as long as a font is open.
+    const std::shared_ptr<const std::string> bytes;
     std::map<std::pair<int, int>, TTF_Font*> sizes;
     TTF_Font* font = nullptr;
 };
@@ -127,17 +138,33 @@ struct TrueTypeFont::Face {
 TrueTypeFont::TrueTypeFont(const std::string& path) {
     std::optional<std::string> bytes = files().read(path);
     if (!bytes) throw BadAsset("cannot be read");
-    face = std::make_unique<Face>(std::move(*bytes));
+    face = std::make_unique<Face>(std::make_shared<const std::string>(std::move(*bytes)));
     if (!face->font) throw BadAsset("is not a font");
 }
 
 TrueTypeFont::~TrueTypeFont() = default;
 
 TextBlock TrueTypeFont::layOut(std::string_view text, const TextStyle& style) {
-    face->select(style.fontSize, 0);
+    return layOutWith(*face, text, style);
+}
+
+Image TrueTypeFont::paint(const TextBlock& block, const TextStyle& style) {
+    return paintWith(*face, block, style);
+}
+
+PaintedText TrueTypeFont::layOutAndPaintAside(std::string_view text, const TextStyle& style) {
+    const std::scoped_lock lock(asideMutex);
+    if (!asideFace) asideFace = std::make_unique<Face>(face->bytes);
+    PaintedText painted{layOutWith(*asideFace, text, style), {}};
+    painted.image = paintWith(*asideFace, painted.block, style);
+    return painted;
+}
+
+TextBlock TrueTypeFont::layOutWith(Face& face, std::string_view text, const TextStyle& style) {
+    face.select(style.fontSize, 0);
     const int margins = 2 * outlineOf(style);
-    const int lineHeight = std::max(TTF_FontHeight(face->font), 1) + margins;
-    const int lineStep = std::max(TTF_FontLineSkip(face->font), 1);
+    const int lineHeight = std::max(TTF_FontHeight(face.font), 1) + margins;
+    const int lineStep = std::max(TTF_FontLineSkip(face.font), 1);
 
     TextBlock block;
     block.width = toPixels(style.wrapWidth, 0, Image::LONGEST_SIDE);
@@ -146,8 +173,8 @@ TextBlock TrueTypeFont::layOut(std::string_view text, const TextStyle& style) {
     for (std::string_view paragraph : split(text, '\n')) {
         do {
             if (top + lineHeight > Image::LONGEST_SIDE) return block;
-            const std::string_view line = face->takeLine(paragraph, widest - margins);
-            const int width = line.empty() ? 0 : std::min(face->measure(line) + margins, widest);
+            const std::string_view line = face.takeLine(paragraph, widest - margins);
+            const int width = line.empty() ? 0 : std::min(face.measure(line) + margins, widest);
             block.lines.push_back({std::string(line), width, top});
             block.width = std::max(block.width, width);
             block.height = top + lineHeight;
@@ -157,15 +184,15 @@ TextBlock TrueTypeFont::layOut(std::string_view text, const TextStyle& style) {
     return block;
 }
 
-Image TrueTypeFont::paint(const TextBlock& block, const TextStyle& style) {
+Image TrueTypeFont::paintWith(Face& face, const TextBlock& block, const TextStyle& style) {
     Image page{block.width, block.height, std::vector(block.width * block.height, CLEAR)};
     const int outline = outlineOf(style);
     const auto paintLines = [&](int thickening, Color ink) {
-        face->select(style.fontSize, thickening);
+        face.select(style.fontSize, thickening);
         const int inset = outline - thickening;
         for (const TextBlock::Line& line : block.lines) {
             const std::optional<Image> shape = toImage(ownSurface(
-                TTF_RenderUTF8_Blended(face->font, line.text.c_str(), {255, 255, 255, 255})));
+                TTF_RenderUTF8_Blended(face.font, line.text.c_str(), {255, 255, 255, 255})));
             const int indent = indentOf(style.align, block.width - line.width);
             if (shape) stamp(page, *shape, indent + inset, line.top + inset, ink);
         }

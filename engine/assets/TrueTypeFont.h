@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ struct TextBlock {
     Size getSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 };
 
+/// A text laid out and painted.
+struct PaintedText {
+    TextBlock block;
+    Image image;
+};
+
 /// A TrueType or OpenType file, which sets UTF-8 text at any size.
 class TrueTypeFont : public Ref {
 public:
@@ -48,6 +55,9 @@ public:
     /// would not fit into the largest picture are left out.
     TextBlock layOut(std::string_view text, const TextStyle& style);
     Image paint(const TextBlock& block, const TextStyle& style);
+    /// Both, as they would be, on any thread: with fonts of its own, so that it neither waits for
+    /// the other two nor keeps them waiting.
+    PaintedText layOutAndPaintAside(std::string_view text, const TextStyle& style);
 
 protected:
     ~TrueTypeFont() override;
@@ -55,7 +65,12 @@ protected:
 private:
     struct Face;
 
+    static TextBlock layOutWith(Face& face, std::string_view text, const TextStyle& style);
+    static Image paintWith(Face& face, const TextBlock& block, const TextStyle& style);
+
     std::unique_ptr<Face> face;
+    std::mutex asideMutex;
+    std::unique_ptr<Face> asideFace;  ///< Made at first need, under `asideMutex`.
 };
 
 }  // namespace vx

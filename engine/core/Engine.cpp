@@ -8,6 +8,7 @@
 #include "engine/assets/FontCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/Loader.h"
+#include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -45,6 +46,7 @@ Engine::~Engine() {
 
     animations().clear();
     rigs().clear();
+    texts().clear();
     fonts().clear();
     frames().clear();
     textures().clear();

@@ -1,6 +1,7 @@
 #include "engine/scene/TrueTypeLabel.h"
 
 #include "engine/assets/FontCache.h"
+#include "engine/assets/TextCache.h"
 #include "engine/render/Renderer.h"
 
 namespace vx {
@@ -29,8 +30,13 @@ void TrueTypeLabel::setFontSize(float size) {
 }
 
 void TrueTypeLabel::layOut() {
-    block = font->layOut(shownText, style);
-    texture = nullptr;
+    if (const TextCache::Text* prepared = texts().find(style, shownText)) {
+        block = prepared->block;
+        texture = prepared->texture;
+    } else {
+        block = font->layOut(shownText, style);
+        texture = nullptr;
+    }
     setContentSize(block.getSize());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Field.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/assets/TextCache.h"
 #include "engine/render/View.h"
 #include "engine/ui/BitmapTextWidget.h"
 #include "engine/ui/Button.h"
@@ -67,12 +68,11 @@ Widget* buildLoadingBar(const Field& description, std::optional<Size>) {
     return bar;
 }
 
-Widget* buildText(const Field& description, std::optional<Size> size) {
+TextStyle readTextStyle(const Field& description, std::optional<Size> size) {
     constexpr float LARGEST_FONT = 512;
     constexpr float THICKEST_OUTLINE = 64;
-    constexpr float LARGEST_TEXT_AREA = 1024 * 1024;
     using Align = TextStyle::Align;
-    const TextStyle style{
+    return {
         .fontFile = description["font"].text(),
         .fontSize = description["fontSize"].numberIn(1, LARGEST_FONT),
         .color = description["color"].color(WHITE),
@@ -83,6 +83,12 @@ Widget* buildText(const Field& description, std::optional<Size> size) {
         .outline = description["outline"].numberIn(0, THICKEST_OUTLINE, 0),
         .outlineColor = description["outlineColor"].color(BLACK),
     };
+}
+
+Widget* buildText(const Field& description, std::optional<Size> size) {
+    constexpr float LARGEST_TEXT_AREA = 1024 * 1024;
+    using Align = TextStyle::Align;
+    const TextStyle style = readTextStyle(description, size);
     TrueTypeLabel& label = required(TrueTypeLabel::create(style, description["text"].text()));
     if (label.getContentSize().area() > LARGEST_TEXT_AREA) description["text"].fail("is too large");
     if (style.align != Align::Center)
@@ -138,6 +144,17 @@ Widget* build(const Field& description, Size parentSize) {
     return widget;
 }
 
+/// Only where the layout gives the size that a text is broken to, if any: a text that fills a
+/// picture is left to be laid out when it is built.
+void prepareTexts(const Field& description, std::optional<Size> parentSize) {
+    const bool fills = description["fill"].boolean(false);
+    const std::optional<Size> size = fills ? parentSize : readSize(description, Size{});
+    if (fills && !parentSize) return;
+    if (description["type"].text("") == "text")
+        texts().prepare(readTextStyle(description, size), description["text"].text());
+    for (const Field& child : description["children"].items()) prepareTexts(child, size);
+}
+
 int countWidgets(const Field& description) {
     int count = 1;
     for (const Field& child : description["children"].items()) count += countWidgets(child);
@@ -155,6 +172,13 @@ Widget* loadLayout(const std::string& file) {
             if (!frames().addSheet(sheet.text())) throw BadDependency();
         }
         return build(layout["root"], view().getWindowSize());
+    });
+}
+
+void prepareLayoutTexts(const std::string& file) {
+    readAsset(file, [&] {
+        prepareTexts(Field::load(file)["root"], view().getWindowSize());
+        return true;
     });
 }
 

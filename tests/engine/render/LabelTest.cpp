@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/assets/Loader.h"
+#include "engine/assets/TextCache.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/TrueTypeLabel.h"
@@ -110,6 +112,27 @@ TEST_F(Labels, TextComesOutTheSameWhateverWasSetBetween) {
     }
     EXPECT_EQ(paint(outlined), first);
     EXPECT_NE(paint({.fontFile = TYPEFACE, .fontSize = 48}), first) << "the outline was lost";
+}
+
+TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
+    const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
+    const auto draw = [&](const std::string& text) {
+        auto* label = TrueTypeLabel::create(style, text);
+        return drawOffscreen(*label, 200, static_cast<int>(label->getContentSize().height)).pixels;
+    };
+    const std::vector<Color> painted = draw("Go 9");
+
+    texts().prepare(style, "Go 9");
+    EXPECT_FALSE(texts().find(style, "Go 9")) << "ready before it was delivered";
+    loader().waitForWork();
+    loader().deliver();
+    ASSERT_TRUE(texts().find(style, "Go 9"));
+    EXPECT_FALSE(texts().find({.fontFile = TYPEFACE, .fontSize = 48, .color = RED}, "Go 9"));
+    EXPECT_EQ(draw("Go 9"), painted);
+
+    releaseTemporaries();
+    texts().removeUnused();
+    EXPECT_FALSE(texts().find(style, "Go 9")) << "kept when no label shows it";
 }
 
 TEST_F(Labels, AnEndlessTextStopsAtTheLargestPicture) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/assets/TrueTypeFont.h"
+#include "engine/render/Texture.h"
+
+namespace vx {
+
+/// Texts that a screen is about to show, laid out and painted ahead on a worker thread, so that
+/// the label which first shows one spends its step on neither.
+class TextCache {
+public:
+    struct Text {
+        TextBlock block;
+        RefPtr<Texture> texture;
+    };
+
+    /// Unless it is there or on its way. A missing font is left to the label, which logs it.
+    void prepare(const TextStyle& style, const std::string& text);
+    /// The text once it is ready, or null.
+    const Text* find(const TextStyle& style, const std::string& text) const;
+    /// Drops the texts that no label shows.
+    void removeUnused();
+    /// Also forgets the texts on their way, for when the loader has forgotten them.
+    void clear() {
+        ready.clear();
+        coming.clear();
+    }
+
+private:
+    std::unordered_map<std::string, Text> ready;
+    /// With the font, which stays while a worker uses it.
+    std::unordered_map<std::string, RefPtr<TrueTypeFont>> coming;
+};
+
+TextCache& texts();
+
+}  // namespace vx
