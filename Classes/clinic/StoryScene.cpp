@@ -165,9 +165,13 @@ Layer* StoryScene::createLayer(int page) {
 void StoryScene::showCurrentLayer(bool fade) {
     const WeakPtr<Layer> previous = std::exchange(currentLayer, geCurrentLayer());
     if (!currentLayer) return;
-    // So that the next page need not decode its pictures when it is turned to.
-    if (const int next = pageIndex + 1; next < PAGE_COUNT)
+    // So that the next page need not decode its pictures, nor paint its caption, when it is
+    // turned to.
+    if (const int next = pageIndex + 1; next < PAGE_COUNT) {
         rigs().preloadAsync({rigFile(next)}, backgroundsOf(next), this, {});
+        if (auto* text = findUIChildByName<TextWidget>("text"))
+            text->prepareText(PAGES[next].caption);
+    }
     addToContentLayer(currentLayer);
     const auto turnPage = [this, previous] {
         if (previous) previous->removeFromParent();

@@ -6,6 +6,14 @@
 
 using namespace vx;
 
+namespace {
+
+constexpr const char* CLIPPERS_SOUND = "Sounds/Level1/large_metal_clippers.mp3";
+constexpr const char* PLUNGER_SOUND = "Sounds/Level1/plunger_pop_1.mp3";
+constexpr const char* SCRUBBER_SOUND = "Sounds/Public/scrubber.mp3";
+
+}  // namespace
+
 Level1::Level1()
     : RinsingLevel(
           {.layout = "UI/level_1.ExportJson",
@@ -18,11 +26,14 @@ Level1::Level1()
           {.number = 1, .background = "Levels/Level1/level1_bg1.jpg", .keepsToolTipLoaded = true}) {
 }
 
+void Level1::preloadOwnSounds() {
+    preloadSounds({CLIPPERS_SOUND, PLUNGER_SOUND, SCRUBBER_SOUND});
+}
+
 void Level1::onToolDown(BQTool* tool, const Vec2& point) {
     const std::string& kind = tool->getName();
-    if (kind == "syringe" || kind == "laser" || kind == "needle")
-        playSound("Sounds/Level1/large_metal_clippers.mp3");
-    if (kind == "bb") playSound("Sounds/Level1/plunger_pop_1.mp3");
+    if (kind == "syringe" || kind == "laser" || kind == "needle") playSound(CLIPPERS_SOUND);
+    if (kind == "bb") playSound(PLUNGER_SOUND);
     RinsingLevel::onToolDown(tool, point);
 }
 
@@ -60,7 +71,7 @@ void Level1::brush(const Region& region) {
                             picture.toLocal(getDisplayCenter(region)), -1);
         if (foam) foam->setName(FOAM);
     }
-    AudioHelper::getInstance()->playLoopSound("Sounds/Public/scrubber.mp3", 1.0f, 1);
+    AudioHelper::getInstance()->playLoopSound(SCRUBBER_SOUND, 1.0f, 1);
     if (fadeBone(region.bone, FADE_PER_MOVE) >= 1) return;
 
     playParticlesAt("Levels/particles/changedone.plist", getDisplayCenter(region));

@@ -12,6 +12,7 @@ public:
     void goTo1_2();
 
 private:
+    void preloadOwnSounds() override;
     void enterRegion(const Region& region) override;
     void moveInRegion(const Region& region) override;
     void usePolisher(const Region& region);

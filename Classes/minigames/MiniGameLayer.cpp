@@ -231,6 +231,8 @@ void MiniGameLayer::addScore(int points) {
 void MiniGameLayer::refreshTimeText() {
     timeLeft = std::max(timeLeft, 0);
     timerText->setText(TimeFormat(timeLeft));
+    // So that the clock spends no step on painting its next second.
+    if (timeLeft > 0) timerText->prepareText(TimeFormat(timeLeft - 1));
 }
 
 void MiniGameLayer::refreshScoreText() {

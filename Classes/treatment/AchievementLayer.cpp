@@ -48,7 +48,7 @@ void spreadSlots(const AchievementLayer& popup, int used) {
 }  // namespace
 
 bool AchievementLayer::init(CustomLevelLayer* level) {
-    if (!initDropIn("UI/levelpopup_achievement.ExportJson")) return false;
+    if (!initDropIn(LAYOUT)) return false;
     const int slots = fillToolSlots(*this, "tool", *level);
     for (int slot = 1; slot <= slots; ++slot) {
         if (Widget* mark = findDoneMark(*this, slot)) mark->setVisible(level->isToolDone(slot - 1));

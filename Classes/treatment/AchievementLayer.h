@@ -7,6 +7,8 @@ class CustomLevelLayer;
 /// The popup that lists a level's tools, and marks those that were done when it opened.
 class AchievementLayer : public namespaceBQ::DropInLayer {
 public:
+    static constexpr const char* LAYOUT = "UI/levelpopup_achievement.ExportJson";
+
     static AchievementLayer* create(CustomLevelLayer* level) {
         return vx::create<AchievementLayer>(level);
     }

@@ -146,6 +146,8 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
     constexpr int INDICATORS_Z = 52;
     if (!BaseGameLayer::initWithUI(file, false)) return false;
     preloadToolSounds();
+    preloadOwnSounds();
+    preparePopupTexts();
     addChild(toolsLayer = Layer::create(), TOOLS_Z);
     addChild(indicatorLayer = Layer::create(), INDICATORS_Z);
     initToolTip("tool_tip");
@@ -174,6 +176,7 @@ void CustomLevelLayer::onEnter() {
     // Again when the chooser closes over the treatment, since the chooser lets go of the sounds
     // that nothing plays.
     preloadToolSounds();
+    preloadOwnSounds();
     const auto observe = [this](const char* notification, void (CustomLevelLayer::*handler)()) {
         observers.push_back(notifications().observe(
             notification, [this, handler](const std::any&) { (this->*handler)(); }));

@@ -78,6 +78,10 @@ public:
     void initPageTools();
     /// The sounds of the tools and of their praise, decoded before they are first used.
     static void preloadToolSounds();
+    /// Decodes ahead, beside the sounds that the treatments share, those that only this one plays.
+    virtual void preloadOwnSounds() {}
+    /// Those of the popups that open in the middle of a treatment.
+    static void preparePopupTexts();
     BQTool* getToolByName(const std::string& toolName) const;
     void clearTool();
     void setAllToolsEnable(bool enable);

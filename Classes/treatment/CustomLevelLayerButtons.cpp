@@ -11,10 +11,12 @@
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/treatment/AchievementLayer.h"
 #include "Classes/treatment/CustomLevelLayer.h"
+#include "Classes/treatment/FinishLayer.h"
 #include "Classes/treatment/ToolSounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Layout.h"
 
 using namespace vx;
 using namespaceBQ::BQPopups;
@@ -60,6 +62,12 @@ void CustomLevelLayer::uiButtonCallback(Widget* sender, TouchEvent event) {
     } else if (button == "coin_add") {
         addShopLayer(nullptr, -1);
     }
+}
+
+void CustomLevelLayer::preparePopupTexts() {
+    prepareLayoutTexts(AchievementLayer::LAYOUT);
+    prepareLayoutTexts(FinishLayer::LAYOUT);
+    prepareLayoutTexts(BQPopups::YES_NO_LAYOUT, {{"text", BACK_QUESTION}});
 }
 
 void CustomLevelLayer::openPopup(Node* popup) {

@@ -44,7 +44,7 @@ void pay(int coins) {
 }  // namespace
 
 bool FinishLayer::init(CustomLevelLayer* level) {
-    if (!initWithFC("UI/levelpopup_finishtools.ExportJson", DEFAULT_COLOR)) return false;
+    if (!initWithFC(LAYOUT, DEFAULT_COLOR)) return false;
     for (const char* file : TIP_RIG_FILES) rigs().load(file);
     rewardedLevel = level;
     rewardBox = findUIChildByName("box_l");

@@ -11,6 +11,8 @@
 /// ends the level. Its tip panel pays a share of all that it has paid since `resetTip`.
 class FinishLayer : public namespaceBQ::CoverLayer {
 public:
+    static constexpr const char* LAYOUT = "UI/levelpopup_finishtools.ExportJson";
+
     static FinishLayer* create(CustomLevelLayer* level) { return vx::create<FinishLayer>(level); }
     using CoverLayer::init;
     virtual bool init(CustomLevelLayer* level);

@@ -54,10 +54,17 @@ const TextCache::Text* TextCache::find(const TextStyle& style, const std::string
     return found == ready.end() ? nullptr : &found->second;
 }
 
+std::optional<TextCache::Text> TextCache::take(const TextStyle& style, const std::string& text) {
+    if (ready.empty()) return std::nullopt;
+    const auto found = ready.find(keyOf(style, text));
+    if (found == ready.end()) return std::nullopt;
+    Text taken = std::move(found->second);
+    ready.erase(found);
+    return taken;
+}
+
 void TextCache::removeUnused() {
-    std::erase_if(ready, [](const auto& entry) {
-        return !entry.second.texture || entry.second.texture->getReferenceCount() == 1;
-    });
+    ready.clear();
 }
 
 TextCache& texts() {

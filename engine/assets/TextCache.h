@@ -10,7 +10,7 @@
 namespace vx {
 
 /// Texts that a screen is about to show, laid out and painted ahead on a worker thread, so that
-/// the label which first shows one spends its step on neither.
+/// the label which first shows one spends its step on neither. Each is there for one showing.
 class TextCache {
 public:
     struct Text {
@@ -22,7 +22,9 @@ public:
     void prepare(const TextStyle& style, const std::string& text);
     /// The text once it is ready, or null.
     const Text* find(const TextStyle& style, const std::string& text) const;
-    /// Drops the texts that no label shows.
+    /// The same, which the cache then lets go of.
+    std::optional<Text> take(const TextStyle& style, const std::string& text);
+    /// Drops the texts that no label has taken.
     void removeUnused();
     /// Also forgets the texts on their way, for when the loader has forgotten them.
     void clear() {

@@ -23,6 +23,10 @@ void TrueTypeLabel::setText(const std::string& text) {
     layOut();
 }
 
+void TrueTypeLabel::prepare(const std::string& text) const {
+    if (text != shownText) texts().prepare(style, text);
+}
+
 void TrueTypeLabel::setFontSize(float size) {
     if (size == style.fontSize) return;
     style.fontSize = size;
@@ -30,9 +34,9 @@ void TrueTypeLabel::setFontSize(float size) {
 }
 
 void TrueTypeLabel::layOut() {
-    if (const TextCache::Text* prepared = texts().find(style, shownText)) {
-        block = prepared->block;
-        texture = prepared->texture;
+    if (std::optional<TextCache::Text> prepared = texts().take(style, shownText)) {
+        block = std::move(prepared->block);
+        texture = std::move(prepared->texture);
     } else {
         block = font->layOut(shownText, style);
         texture = nullptr;

@@ -16,6 +16,9 @@ public:
 
     const std::string& getText() const { return shownText; }
     void setText(const std::string& text);
+    /// Has a text that is to be set later laid out and painted ahead, in the background: see
+    /// `TextCache`.
+    void prepare(const std::string& text) const;
     void setFontSize(float size);
 
 protected:

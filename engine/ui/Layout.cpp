@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/Field.h"
 #include "engine/assets/FrameCache.h"
@@ -146,13 +147,17 @@ Widget* build(const Field& description, Size parentSize) {
 
 /// Only where the layout gives the size that a text is broken to, if any: a text that fills a
 /// picture is left to be laid out when it is built.
-void prepareTexts(const Field& description, std::optional<Size> parentSize) {
+void prepareTexts(const Field& description, std::optional<Size> parentSize,
+                  const std::map<std::string, std::string>& setTexts) {
     const bool fills = description["fill"].boolean(false);
     const std::optional<Size> size = fills ? parentSize : readSize(description, Size{});
     if (fills && !parentSize) return;
-    if (description["type"].text("") == "text")
-        texts().prepare(readTextStyle(description, size), description["text"].text());
-    for (const Field& child : description["children"].items()) prepareTexts(child, size);
+    if (description["type"].text("") == "text") {
+        const auto set = setTexts.find(description["name"].text(""));
+        texts().prepare(readTextStyle(description, size),
+                        set != setTexts.end() ? set->second : description["text"].text());
+    }
+    for (const Field& child : description["children"].items()) prepareTexts(child, size, setTexts);
 }
 
 int countWidgets(const Field& description) {
@@ -175,9 +180,10 @@ Widget* loadLayout(const std::string& file) {
     });
 }
 
-void prepareLayoutTexts(const std::string& file) {
+void prepareLayoutTexts(const std::string& file,
+                        const std::map<std::string, std::string>& setTexts) {
     readAsset(file, [&] {
-        prepareTexts(Field::load(file)["root"], view().getWindowSize());
+        prepareTexts(Field::load(file)["root"], view().getWindowSize(), setTexts);
         return true;
     });
 }

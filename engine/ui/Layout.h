@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/ui/Widget.h"
@@ -11,7 +12,9 @@ namespace vx {
 Widget* loadLayout(const std::string& file);
 
 /// Lays out and paints the layout's texts on a worker thread, for a screen that is about to build
-/// it: see `TextCache`. The texts that the screen sets itself are not among them.
-void prepareLayoutTexts(const std::string& file);
+/// it: see `TextCache`. `setTexts` gives, by the name of the widget, those that the screen will
+/// set in place of the layout's.
+void prepareLayoutTexts(const std::string& file,
+                        const std::map<std::string, std::string>& setTexts = {});
 
 }  // namespace vx

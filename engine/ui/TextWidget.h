@@ -12,6 +12,7 @@ public:
 
     const std::string& getText() const { return label->getText(); }
     void setText(const std::string& text);
+    void prepareText(const std::string& text) const { label->prepare(text); }
     void setFontSize(float size);
 
 protected:

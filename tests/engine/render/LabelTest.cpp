@@ -116,23 +116,28 @@ TEST_F(Labels, TextComesOutTheSameWhateverWasSetBetween) {
 
 TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
     const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
-    const auto draw = [&](const std::string& text) {
-        auto* label = TrueTypeLabel::create(style, text);
+    auto* label = TrueTypeLabel::create(style, "Go 9");
+    const auto draw = [&] {
         return drawOffscreen(*label, 200, static_cast<int>(label->getContentSize().height)).pixels;
     };
-    const std::vector<Color> painted = draw("Go 9");
+    const std::vector<Color> painted = draw();
+    label->setText("");
 
-    texts().prepare(style, "Go 9");
+    label->prepare("Go 9");
     EXPECT_FALSE(texts().find(style, "Go 9")) << "ready before it was delivered";
     loader().waitForWork();
     loader().deliver();
     ASSERT_TRUE(texts().find(style, "Go 9"));
     EXPECT_FALSE(texts().find({.fontFile = TYPEFACE, .fontSize = 48, .color = RED}, "Go 9"));
-    EXPECT_EQ(draw("Go 9"), painted);
+    label->setText("Go 9");
+    EXPECT_FALSE(texts().find(style, "Go 9")) << "kept after it was shown";
+    EXPECT_EQ(draw(), painted);
 
-    releaseTemporaries();
+    label->prepare("Go 10");
+    loader().waitForWork();
+    loader().deliver();
     texts().removeUnused();
-    EXPECT_FALSE(texts().find(style, "Go 9")) << "kept when no label shows it";
+    EXPECT_FALSE(texts().find(style, "Go 10")) << "kept when the screen let its pictures go";
 }
 
 TEST_F(Labels, AnEndlessTextStopsAtTheLargestPicture) {
