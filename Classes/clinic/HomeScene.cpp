@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Layout.h"
 
 using namespace vx;
 using namespace namespaceBQ;
@@ -31,6 +32,9 @@ constexpr const char* BACKGROUND = "HomeScene/bg_home.jpg";
 constexpr const char* APPEAR = "Animation2_appear";
 constexpr const char* DISAPPEAR = "Animation2_disappear";
 constexpr int ABOVE_PLAY_BUTTON_Z = 50;
+constexpr const char* NAME_VOICE = "Levels/VoiceOver/app_name.mp3";
+constexpr const char* PLAY_SOUND = "Sounds/StartPage/play.mp3";
+constexpr const char* EXIT_QUESTION = "Are you sure you want to exit the game?";
 
 bool s_firstHomeEntry = true;
 
@@ -82,7 +86,9 @@ bool HomeScene::commonInit() {
     }
     initDefaultData();
     playHomeMusic();
-    runAction(act::after(SPOKEN_NAME_DELAY, [] { playSound("Levels/VoiceOver/app_name.mp3"); }));
+    preloadSounds({NAME_VOICE, PLAY_SOUND});
+    prepareLayoutTexts(BQPopups::YES_NO_LAYOUT, {{"text", EXIT_QUESTION}});
+    runAction(act::after(SPOKEN_NAME_DELAY, [] { playSound(NAME_VOICE); }));
     setBackFunc([this] { return onAndroidBackKey(); });
     addMoreGamesButton();
     return true;
@@ -160,7 +166,7 @@ bool HomeScene::onPlayButtonTouch(const Touch& touch) {
     const Node* face = playButton->getDisplayNode("btn_play");
     if (isBusy() || !face || !face->containsWorldPoint(touch.getLocation())) return false;
     const Vec2 middle = contentLayer->toLocal(face->getWorldBox().center());
-    playSound("Sounds/StartPage/play.mp3");
+    playSound(PLAY_SOUND);
     playButton->play(DISAPPEAR, Armature::Loop::Once);
     if (auto* sparkle = ParticleSystem::create("HomeScene/particles/play_sparkle.plist")) {
         sparkle->setAnchor(anchor::MIDDLE);
@@ -202,7 +208,7 @@ bool HomeScene::onAndroidBackKey() {
     if (!exitQuestion) return true;
     busy = true;
     addChild(exitQuestion, POPUP_Z);
-    exitQuestion->setMessage("Are you sure you want to exit the game?");
+    exitQuestion->setMessage(EXIT_QUESTION);
     return true;
 }
 
