@@ -75,7 +75,7 @@ void MiniTipsLayer::playEnterAnim() {
     };
     const auto speak = [this] {
         tapEnabled = true;
-        voiceSoundId = playSound(voicePath);
+        playSound(voicePath);
     };
     playSound(POPUP_OPEN_SOUND);
     growThen(iconAnimal, [=, this] { growThen(boxTips, speak); });
@@ -84,7 +84,8 @@ void MiniTipsLayer::playEnterAnim() {
 void MiniTipsLayer::onTap() {
     rootWidget->setVisible(false);
     bgLayer->removeAllChildren();
-    AudioHelper::getInstance()->stopSound(voiceSoundId);
+    // Silences the rules too, which are not heard again unless the game starts afresh.
+    AudioHelper::getInstance()->unloadSound(voicePath);
     countDown();
 }
 

@@ -29,5 +29,4 @@ private:
     vx::Widget* iconAnimal = nullptr;
     int countdownStep = COUNTDOWN_STEPS;
     std::string voicePath;
-    unsigned voiceSoundId = 0;
 };

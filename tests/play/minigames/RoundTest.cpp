@@ -103,14 +103,19 @@ TEST_F(Round, EachCardOpensItsGameWithItsRules) {
     EXPECT_EQ(MiniGameLayer::getCurrentGameIndex(), 3);
 }
 
-TEST_F(Round, AGameLeavesNoneOfItsSoundsDecodedInTheChooser) {
+TEST_F(Round, TheRulesLeaveTheirVoiceAndAGameItsSoundsDecodedNoLonger) {
     useOwnResources();
     start({.screen = "chooser"});
-    whackMoles(10);
-    player.wait(1);
+    choose("choose_1");
     // What is still decoded plays without its file.
-    for (const char* file : {"Levels/VoiceOver/mini_1.mp3", "MiniGames/Sounds/gameover.mp3",
-                             "MiniGames/Sounds/mouse/bomb.mp3"}) {
+    takeAway("Levels/VoiceOver/mini_1.mp3");
+    EXPECT_EQ(audio().playEffect("Levels/VoiceOver/mini_1.mp3"), 0u) << "the rules stayed decoded";
+    playToScore(10);
+    require(gamer.playToTheEnd(Move::Losing), "no bomb was hit");
+    answer<MiniFinishLayer>("btn_ok");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    for (const char* file : {"MiniGames/Sounds/gameover.mp3", "MiniGames/Sounds/mouse/bomb.mp3"}) {
         takeAway(file);
         EXPECT_EQ(audio().playEffect(file), 0u) << file << " stayed decoded";
     }
