@@ -12,6 +12,7 @@
 #include "Classes/treatment/ToolSounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Text.h"
 
 using namespace vx;
@@ -66,7 +67,10 @@ void PatientLevel::onTransitionEnd() {
 }
 
 void PatientLevel::addCoverIfDue() {
-    if (built && std::exchange(coverDue, false)) SplashScreen::addAdCover(*uiLayer);
+    if (!built || !std::exchange(coverDue, false)) return;
+    // The screen that came before is gone by now, and so are the pictures that only it showed.
+    textures().removeUnused();
+    SplashScreen::addAdCover(*uiLayer);
 }
 
 void PatientLevel::onExit() {
