@@ -49,7 +49,8 @@ Color toStraightAlpha(Color pixel) {
 /// While it lives GL draws into a texture, with a stencil buffer, instead of the window.
 class OffscreenTarget {
 public:
-    explicit OffscreenTarget(const Image& blank) : texture(new Texture(blank)) {
+    explicit OffscreenTarget(const Image& blank)
+        : texture(new Texture({blank, Texture::Pixels::Use::Canvas})) {
         glGenRenderbuffers(1, &stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, blank.width, blank.height);

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/render/View.h"
 
 namespace vx {
@@ -14,19 +16,48 @@ void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+/// Rounds a channel to `bits`, nudged by a 4 x 4 ordered dither so that the rounding errors of
+/// neighbouring pixels cancel out to the eye.
+std::uint16_t quantise(int channel, int bits, int column, int row) {
+    static constexpr int BAYER[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const int most = (1 << bits) - 1;
+    // The sixteen thresholds split one step of the rounded scale evenly.
+    const int nudged = channel * most * 32 + (BAYER[row % 4][column % 4] * 2 + 1) * 255;
+    return static_cast<std::uint16_t>(std::min(nudged / (255 * 32), most));
+}
+
+std::vector<std::uint16_t> packAs565(const Image& image) {
+    std::vector<std::uint16_t> packed(image.pixels.size());
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row) * image.width + column;
+            const Color& pixel = image.pixels[at];
+            packed[at] = static_cast<std::uint16_t>((quantise(pixel.r, 5, column, row) << 11) |
+                                                    (quantise(pixel.g, 6, column, row) << 5) |
+                                                    quantise(pixel.b, 5, column, row));
+        }
+    }
+    return packed;
+}
+
 }  // namespace
 
-Texture::Pixels::Pixels(Image straight) : image(std::move(straight)) {
+Texture::Pixels::Pixels(Image straight, Use use) : image(std::move(straight)) {
     for (Color& pixel : image.pixels) {
         if (pixel.a == 255) continue;
         opaque = false;
         pixel = pixel.premultiplied();
     }
+    if (!opaque || use == Use::Canvas || std::ssize(image.pixels) < LEAST_PACKED_PIXELS) return;
+    packed = packAs565(image);
+    image.pixels = {};
 }
 
 Texture::Texture(const Pixels& pixels)
     : size{static_cast<float>(pixels.image.width), static_cast<float>(pixels.image.height)},
       opaque(pixels.opaque),
+      packed(!pixels.packed.empty()),
       contextId(view().getContextId()) {
     totalBytes += getBytes();
     if (!hasContext()) return;
@@ -35,6 +66,14 @@ Texture::Texture(const Pixels& pixels)
     setFilter(GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!pixels.packed.empty()) {
+        // Rows of an odd width end on a two-byte boundary.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, pixels.image.width, pixels.image.height, 0, GL_RGB,
+                     GL_UNSIGNED_SHORT_5_6_5, pixels.packed.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.image.width, pixels.image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.image.pixels.data());
 }
@@ -64,7 +103,7 @@ bool Texture::hasContext() const {
 }
 
 std::size_t Texture::getBytes() const {
-    return static_cast<std::size_t>(size.area()) * sizeof(Color);
+    return static_cast<std::size_t>(size.area()) * (packed ? sizeof(std::uint16_t) : sizeof(Color));
 }
 
 std::size_t Texture::getTotalBytes() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/assets/Image.h"
 #include "engine/core/Geometry.h"
@@ -12,11 +14,20 @@ namespace vx {
 class Texture : public Ref {
 public:
     /// An image with premultiplied alpha. Any thread can make one, and so spare the main one.
+    ///
+    /// A large opaque picture, such as a background, is kept in 16 bits a pixel (5 of red, 6 of
+    /// green, 5 of blue), dithered so that its gradients do not band, and takes half the memory;
+    /// its `image` then keeps its size and loses its pixels. A canvas that GL draws into is never.
     struct Pixels {
-        Pixels(Image straight);
+        enum class Use { Picture, Canvas };
+        /// Of fewer pixels than this, a picture is not worth its loss of colour.
+        static constexpr int LEAST_PACKED_PIXELS = 512 * 512;
+
+        Pixels(Image straight, Use use = Use::Picture);
 
         Image image;
         bool opaque = true;
+        std::vector<std::uint16_t> packed;
     };
 
     explicit Texture(const Pixels& pixels);
@@ -46,6 +57,8 @@ private:
 
     Size size;
     bool opaque;
+    /// In 16 bits a pixel.
+    bool packed;
     int contextId;
     unsigned name = 0;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/FrameCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -37,6 +39,43 @@ TEST_F(Sprites, ClearPixelsLeaveNoFringeWhenEnlarged) {
     EXPECT_GT(edge.r, 0);
     EXPECT_LT(edge.r, 255);
     EXPECT_EQ(edge.g, 0) << "the white of the clear pixels leaked";
+}
+
+TEST_F(Sprites, ALargeOpaquePictureTakesHalfTheMemoryAndKeepsItsColoursOnAverage) {
+    // Rows of an odd width, which end off a four-byte boundary, and a grey that rises by a tenth
+    // of a level a column, which 16 bits cannot hold.
+    constexpr int WIDTH = 601;
+    constexpr int HEIGHT = 512;
+    constexpr int RED_COLUMNS = 300;
+    const auto grey = [](int column) { return 100 + (column - RED_COLUMNS) / 10.0; };
+    Image image{WIDTH, HEIGHT, {}};
+    for (int row = 0; row < HEIGHT; ++row) {
+        for (int column = 0; column < WIDTH; ++column) {
+            const auto level = static_cast<std::uint8_t>(std::lround(grey(column)));
+            image.pixels.push_back(column < RED_COLUMNS ? RED : Color{level, level, level});
+        }
+    }
+    const std::size_t before = Texture::getTotalBytes();
+    Sprite* sprite = Sprite::create();
+    sprite->setFrame(SpriteFrame::create(Texture::create(image)));
+    EXPECT_EQ(Texture::getTotalBytes() - before, std::size_t{WIDTH} * HEIGHT * 2);
+
+    // The edge between the red and the grey at the middle of the screen.
+    addAtOrigin(sprite)->setPosition({50.0f - RED_COLUMNS, 0});
+    EXPECT_TRUE(shows({{{48, 2}, RED}, {{48, 97}, RED}}));
+    for (const int row : {2, 97}) EXPECT_LT(pixelAt({52, static_cast<float>(row)}).r, 120);
+    // Each pixel is off by a step of 16 bits at most, and four by four they are not off at all.
+    for (int left = 52; left < 96; left += 4) {
+        double sum = 0;
+        for (int dx = 0; dx < 4; ++dx) {
+            for (int dy = 0; dy < 4; ++dy) {
+                const Color pixel = pixelAt({static_cast<float>(left + dx) + 0.5f, 20.5f + dy});
+                EXPECT_NEAR(pixel.r, std::lround(grey(left + dx - 50 + RED_COLUMNS)), 8);
+                sum += pixel.r;
+            }
+        }
+        EXPECT_NEAR(sum / 16, grey(left + 1.5 - 50 + RED_COLUMNS), 1.5) << "at " << left;
+    }
 }
 
 TEST_F(Sprites, TrimmedFramesKeepTheirMarginsWhenFlippedAndTurned) {
