@@ -5,9 +5,26 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 
+namespace {
+
+/// The pictures of the screens that the chooser opens over, and of those alone.
+constexpr const char* UNDER_GAMES[] = {
+    "HomeScene/",      "WaitingRoomScene/",       "Levels/Level",    "Levels/levels_images",
+    "Levels/ui_tools", "Levels/universal_images", "Levels/tool_tip/"};
+
+}  // namespace
+
 void releaseUnusedPictures() {
     vx::frames().removeUnused();
     vx::textures().removeUnused();
     vx::texts().removeUnused();
     vx::audio().releaseUnusedEffects();
+}
+
+void setAsideScreenUnderGames() {
+    vx::textures().setAside(UNDER_GAMES);
+}
+
+void restoreScreenUnderGames() {
+    vx::textures().restoreAsync(UNDER_GAMES);
 }

@@ -14,3 +14,9 @@ inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
 /// Drops the sprite frames that nothing uses, and then the textures that this has set free, and
 /// the decoded sound effects that nothing plays.
 void releaseUnusedPictures();
+
+/// The pictures of the screen under the chooser (the title, the waiting room or a treatment), which
+/// no game shows, go while a game is chosen and played; the chooser has them decoded again once it
+/// is back, as it may close onto that screen.
+void setAsideScreenUnderGames();
+void restoreScreenUnderGames();

@@ -7,6 +7,7 @@
 #include "Classes/app/FlyingCoin.h"
 #include "Classes/app/Notifications.h"
 #include "Classes/app/Progress.h"
+#include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
 #include "Classes/libs/kfr_extends/BQUtility.h"
@@ -117,6 +118,7 @@ void MiniGamesScene::onTransitionEnd() {
     textures().removeUnused();
     texts().removeUnused();
     audio().releaseUnusedEffects();
+    restoreScreenUnderGames();
     fadedIn = true;
     playGemAniamtion();
 }
@@ -184,12 +186,16 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
         EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
         // Or the background of every game played would stay for as long as the player does.
         textures().removeUnused();
+        // Before the game's pictures come, the screen under the chooser's go.
+        setAsideScreenUnderGames();
         // The game is built once its pictures have been decoded, which spares the step of the tap.
         // The stage ignores a game that could not be built, so the chooser then stays.
         const GameFiles& files = *GAME_FILES[index];
         rigs().preloadAsync(files.rigs, files.pictures, this, [this, index] {
             gameChosen = false;
-            stage().replace(MiniGameLayer::createScene(index));
+            Scene* game = MiniGameLayer::createScene(index);
+            if (!game) restoreScreenUnderGames();
+            stage().replace(game);
         });
     }
 }

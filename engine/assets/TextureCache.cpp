@@ -1,5 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/assets/Loader.h"
 #include "engine/core/Immortal.h"
 
@@ -30,7 +32,10 @@ void TextureCache::loadAsync(const std::string& path, const Ref* requester,
 
 Texture* TextureCache::add(const std::string& path, const Texture::Pixels& pixels) {
     RefPtr<Texture>& texture = byPath[path];
-    if (!texture) texture = new Texture(pixels);
+    if (!texture) {
+        texture = new Texture(pixels);
+        texture->setSource(path);
+    }
     return texture;
 }
 
@@ -38,6 +43,37 @@ void TextureCache::removeUnused() {
     std::erase_if(byPath, [this](const auto& entry) {
         return entry.second->getReferenceCount() == 1 && !pinned.contains(entry.first);
     });
+}
+
+namespace {
+
+bool isIn(const std::string& path, std::span<const char* const> folders) {
+    return std::ranges::any_of(folders,
+                               [&](const char* folder) { return path.starts_with(folder); });
+}
+
+}  // namespace
+
+void TextureCache::setAside(std::span<const char* const> folders) {
+    ++setAsides;
+    std::erase_if(byPath, [&](const auto& entry) {
+        if (!isIn(entry.first, folders) || pinned.contains(entry.first)) return false;
+        if (entry.second->getReferenceCount() == 1) return true;
+        entry.second->setAside();
+        return false;
+    });
+}
+
+void TextureCache::restoreAsync(std::span<const char* const> folders) {
+    for (const auto& [path, held] : byPath) {
+        if (!held->isSetAside() || !isIn(path, folders)) continue;
+        const auto pixels = std::make_shared<std::optional<Texture::Pixels>>();
+        loader().run(
+            nullptr, [path, pixels] { *pixels = Image::load(path); },
+            [this, texture = held, pixels, sinceSetAside = setAsides] {
+                if (*pixels && sinceSetAside == setAsides) texture->restore(**pixels);
+            });
+    }
 }
 
 TextureCache& textures() {

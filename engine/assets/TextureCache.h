@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +28,13 @@ public:
     void pin(const std::string& path) { pinned.insert(path); }
     /// Drops the textures that nothing but the cache holds, unless they are pinned.
     void removeUnused();
+
+    /// For a screen that another hides: sets aside the textures whose paths begin with one of
+    /// the `folders`, and drops those of them that nothing but the cache holds.
+    void setAside(std::span<const char* const> folders);
+    /// Decodes again in the background those of them that are set aside, unless they are set
+    /// aside again meanwhile.
+    void restoreAsync(std::span<const char* const> folders);
     void clear() {
         byPath.clear();
         pinned.clear();
@@ -35,6 +43,8 @@ public:
 private:
     std::unordered_map<std::string, RefPtr<Texture>> byPath;
     std::unordered_set<std::string> pinned;
+    /// Counts the calls to `setAside`, so that a restore that comes after the next is left out.
+    int setAsides = 0;
 };
 
 TextureCache& textures();

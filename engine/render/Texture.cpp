@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/View.h"
 
@@ -59,11 +60,21 @@ Texture::Texture(const Pixels& pixels)
       opaque(pixels.opaque),
       packed(!pixels.packed.empty()),
       contextId(view().getContextId()) {
+    upload(pixels);
+}
+
+Texture::~Texture() {
+    if (!setAsideNow) totalBytes -= getBytes();
+    if (hasContext() && name != 0) glDeleteTextures(1, &name);
+}
+
+void Texture::upload(const Pixels& pixels) const {
     totalBytes += getBytes();
+    setAsideNow = false;
     if (!hasContext()) return;
     glGenTextures(1, &name);
-    bind();
-    setFilter(GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, name);
+    setFilter(aliased ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (!pixels.packed.empty()) {
@@ -78,9 +89,19 @@ Texture::Texture(const Pixels& pixels)
                  GL_UNSIGNED_BYTE, pixels.image.pixels.data());
 }
 
-Texture::~Texture() {
+void Texture::setAside() {
+    if (setAsideNow || source.empty()) return;
     totalBytes -= getBytes();
-    if (hasContext()) glDeleteTextures(1, &name);
+    if (hasContext() && name != 0) glDeleteTextures(1, &name);
+    name = 0;
+    setAsideNow = true;
+}
+
+void Texture::restore(const Pixels& pixels) const {
+    const bool fits = pixels.image.width == static_cast<int>(size.width) &&
+                      pixels.image.height == static_cast<int>(size.height) &&
+                      packed == !pixels.packed.empty();
+    if (setAsideNow && fits) upload(pixels);
 }
 
 Rect Texture::toSource(const Rect& pixels) const {
@@ -89,11 +110,17 @@ Rect Texture::toSource(const Rect& pixels) const {
 }
 
 void Texture::setAliased() {
+    aliased = true;
     if (bind()) setFilter(GL_NEAREST);
 }
 
 bool Texture::bind() const {
     if (!hasContext()) return false;
+    // Shown before it was restored: late, which is better than not at all.
+    if (setAsideNow) {
+        if (std::optional<Image> image = Image::load(source)) restore(std::move(*image));
+        if (setAsideNow) return false;
+    }
     glBindTexture(GL_TEXTURE_2D, name);
     return true;
 }

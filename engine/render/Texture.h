@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Image.h"
@@ -41,9 +42,20 @@ public:
     /// Switches to nearest-neighbour sampling, under which tiles meet without a seam.
     void setAliased();
 
-    /// Makes it GL's current texture; false when its context is gone.
+    /// Makes it GL's current texture; false when its context is gone, or it is set aside and its
+    /// file can no longer be read.
     bool bind() const;
     unsigned getName() const { return name; }
+
+    /// The picture file that the pixels came from, if any.
+    void setSource(std::string path) { source = std::move(path); }
+    const std::string& getSource() const { return source; }
+    /// Lets GL's copy of the pixels go, for as long as nothing shows them, if they came from a
+    /// file. `restore` brings them back; a `bind` before that decodes the file again at once.
+    void setAside();
+    bool isSetAside() const { return setAsideNow; }
+    /// Takes back the pixels of a texture set aside, decoded from its file again.
+    void restore(const Pixels& pixels) const;
 
     /// The memory that all textures hold.
     static std::size_t getTotalBytes();
@@ -52,6 +64,8 @@ protected:
     ~Texture() override;
 
 private:
+    /// GL's copy of the pixels is a cache of the file's, which `bind` may fill again.
+    void upload(const Pixels& pixels) const;
     bool hasContext() const;
     std::size_t getBytes() const;
 
@@ -60,7 +74,10 @@ private:
     /// In 16 bits a pixel.
     bool packed;
     int contextId;
-    unsigned name = 0;
+    bool aliased = false;
+    std::string source;
+    mutable unsigned name = 0;
+    mutable bool setAsideNow = false;
 };
 
 }  // namespace vx

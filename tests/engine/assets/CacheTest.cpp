@@ -54,6 +54,41 @@ TEST_F(Caches, APinnedTextureOutlivesItsUsers) {
     EXPECT_EQ(textures().find("other.png"), nullptr);
 }
 
+TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainRestoredOrNot) {
+    constexpr const char* FOLDERS[] = {"under/"};
+    writeSquares("under/red.png", {"r"});
+    writeSquares("under/unused.png", {"g"});
+    writeSquares("other.png", {"b"});
+    addAtOrigin(Sprite::create("under/red.png"));
+    add(Sprite::create("other.png"))->setPosition({50, 50});
+    textures().load("under/unused.png");
+    player.step();
+    const std::size_t shown = Texture::getTotalBytes();
+
+    textures().setAside(FOLDERS);
+    EXPECT_EQ(textures().find("under/unused.png"), nullptr) << "what nothing used stayed";
+    ASSERT_NE(textures().find("under/red.png"), nullptr);
+    EXPECT_TRUE(textures().find("under/red.png")->isSetAside());
+    EXPECT_FALSE(textures().find("other.png")->isSetAside());
+    EXPECT_EQ(Texture::getTotalBytes(), shown - 2 * 10 * 10 * 4);
+
+    // Shown before it is restored, it is decoded at once.
+    EXPECT_TRUE(shows({{{5, 5}, RED}, {{50, 50}, BLUE}}));
+    EXPECT_EQ(Texture::getTotalBytes(), shown - 10 * 10 * 4);
+
+    textures().setAside(FOLDERS);
+    textures().restoreAsync(FOLDERS);
+    // A restore that comes after the next setting aside is left out.
+    textures().setAside(FOLDERS);
+    player.wait(0.1);
+    EXPECT_TRUE(textures().find("under/red.png")->isSetAside());
+
+    textures().restoreAsync(FOLDERS);
+    player.wait(0.1);
+    EXPECT_FALSE(textures().find("under/red.png")->isSetAside());
+    EXPECT_TRUE(shows({{{5, 5}, RED}}));
+}
+
 TEST_F(Caches, ACachedTextureIsDeliveredLaterEvenIfTheUnusedAreDroppedMeanwhile) {
     const WeakPtr<Texture> texture = textures().load("sheet.png");
     request("sheet.png");

@@ -9,6 +9,7 @@
 #include "Classes/minigames/Mouse.h"
 #include "Classes/treatment/CustomLevelLayer.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "tests/play/minigames/MiniGameTest.h"
 
@@ -84,6 +85,25 @@ TEST_F(Round, FromTheWaitingRoom) {
 
 TEST_F(Round, FromATreatment) {
     goRoundFrom<CustomLevelLayer>("level1", "coin_add");
+}
+
+TEST_F(Round, ATreatmentLetsItsPicturesGoWhileAGameIsPlayedAndHasThemBackInTheChooser) {
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    const RefPtr<Texture> background = textures().find("Levels/Level1/level1_bg1.jpg");
+    ASSERT_NE(background, nullptr);
+    press("coin_add");
+    choose("choose_1");
+    EXPECT_TRUE(background->isSetAside());
+    pauseTheGame();
+    answer<MiniPauseLayer>("btn_exit");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    EXPECT_FALSE(background->isSetAside());
+    press("btn_back");
+    waitFor<CustomLevelLayer>();
+    EXPECT_FALSE(background->isSetAside());
 }
 
 TEST_F(Round, EachCardOpensItsGameWithItsRules) {
