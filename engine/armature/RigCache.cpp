@@ -128,6 +128,10 @@ void RigCache::loadAsync(const std::string& file, const Ref* requester,
         RefPtr<const Rig> rig = known ? known : findByFile(file);
         if (!rig && *decoded) rig = finishRig(file, **decoded);
         keep(file, std::move(rig));
+        // A worker lets go of the description and the picture, which takes a while.
+        if (*decoded)
+            loader().run(
+                nullptr, [decoded] { decoded->reset(); }, [] {});
         if (done) done();
     });
 }
