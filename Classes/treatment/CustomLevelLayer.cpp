@@ -174,9 +174,10 @@ void CustomLevelLayer::refreshUI() {
 void CustomLevelLayer::onEnter() {
     BaseGameLayer::onEnter();
     // Again when the chooser closes over the treatment, since the chooser lets go of the sounds
-    // that nothing plays.
+    // that nothing plays, and of the texts painted ahead.
     preloadToolSounds();
     preloadOwnSounds();
+    preparePopupTexts();
     const auto observe = [this](const char* notification, void (CustomLevelLayer::*handler)()) {
         observers.push_back(notifications().observe(
             notification, [this, handler](const std::any&) { (this->*handler)(); }));
