@@ -56,6 +56,8 @@ inline const GameFiles UNIFICATION_FILES{
 /// Loads those of the files that are not there, side by side.
 void preload(const GameFiles& files);
 void registerSheet(const SheetFiles& sheet);
+/// Lets the sheets of the games and of the chooser go, for the screen that the chooser closes onto.
+void dropGameSheets();
 void playMiniGameMusic();
 
 /// Swings a node to the right and to the left for ever, which makes its trail wavy.

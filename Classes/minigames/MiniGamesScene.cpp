@@ -65,6 +65,7 @@ void dropGameRigs() {
 
 void MiniGamesScene::goBack() {
     dropGameRigs();
+    dropGameSheets();
     notifications().post(REFREASH_UI);
     stage().pop();
     playHomeMusic();

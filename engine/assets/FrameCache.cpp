@@ -54,6 +54,16 @@ void FrameCache::removeUnused() {
     std::erase_if(byName, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void FrameCache::removeSheet(const std::string& path) {
+    const auto sheet = sheets.find(path);
+    if (sheet == sheets.end()) return;
+    const Texture* picture = textures().find(sheet->second.picture);
+    for (const auto& [name, shape] : sheet->second.shapes) {
+        const auto frame = byName.find(name);
+        if (frame != byName.end() && frame->second->getTexture() == picture) byName.erase(frame);
+    }
+}
+
 void FrameCache::clear() {
     byName.clear();
     sheets.clear();

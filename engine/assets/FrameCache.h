@@ -24,6 +24,9 @@ public:
 
     /// Drops the frames that nothing but the cache holds.
     void removeUnused();
+    /// Drops the frames that the sheet registered, but for those whose names another sheet has
+    /// taken since; they stay with what uses them. Registering it again brings them back.
+    void removeSheet(const std::string& path);
     void clear();
 
 private:

@@ -118,6 +118,23 @@ TEST_F(Caches, RegisteringAgainBringsBackWhatWasDroppedWithoutReadingTheSheet) {
     EXPECT_EQ(Texture::getTotalBytes(), 20u * 10 * 4);
 }
 
+TEST_F(Caches, RemovingASheetSparesTheNamesThatAnotherHasTakenAndWhatIsShown) {
+    writeSquares("blue.png", {"b"});
+    writeFile("other.plist",
+              R"({"texture": "blue.png", "frames": {"green": {"rect": [0, 0, 10, 10]}}})");
+    ASSERT_TRUE(frames().addSheet("sheet.plist"));
+    ASSERT_TRUE(frames().addSheet("other.plist"));
+    addAtOrigin(Sprite::createWithFrameName("red"));
+    frames().removeSheet("sheet.plist");
+    frames().removeSheet("absent.plist");
+    EXPECT_EQ(frames().find("red"), nullptr);
+    ASSERT_NE(frames().find("green"), nullptr);
+    EXPECT_EQ(frames().find("green")->getTexture(), textures().find("blue.png"));
+    EXPECT_TRUE(shows({{{5, 5}, RED}}));
+    ASSERT_TRUE(frames().addSheet("sheet.plist"));
+    EXPECT_NE(frames().find("red"), nullptr);
+}
+
 TEST_F(Caches, TheSheetRegisteredLastWinsAName) {
     writeFile("other.plist",
               R"({"texture": "sheet.png", "frames": {"red": {"rect": [0, 0, 5, 5]}}})");

@@ -57,6 +57,7 @@ protected:
         EXPECT_EQ(lastTune(), "MiniGames/Sounds/bg_minigame.mp3");
 
         press("btn_back");
+        EXPECT_EQ(frames().find("go.png"), nullptr) << "the games' sheets stayed";
         EXPECT_EQ(&waitFor<Screen>(), opener.get());
         EXPECT_EQ(Progress::getCoins(), coins + 35);
         if (findVisible("text_coin")) {
