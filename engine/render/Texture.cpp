@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/render/View.h"
@@ -17,26 +18,46 @@ void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-/// Rounds a channel to `bits`, nudged by a 4 x 4 ordered dither so that the rounding errors of
-/// neighbouring pixels cancel out to the eye.
-std::uint16_t quantise(int channel, int bits, int column, int row) {
-    static constexpr int BAYER[4][4] = {
-        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+/// The 4 x 4 ordered dither: the rounding errors of neighbouring pixels cancel out to the eye.
+constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+/// Rounds a channel to `bits` at one of the sixteen thresholds, which split a step evenly.
+constexpr std::uint16_t quantise(int channel, int bits, int threshold) {
     const int most = (1 << bits) - 1;
-    // The sixteen thresholds split one step of the rounded scale evenly.
-    const int nudged = channel * most * 32 + (BAYER[row % 4][column % 4] * 2 + 1) * 255;
+    const int nudged = channel * most * 32 + (threshold * 2 + 1) * 255;
     return static_cast<std::uint16_t>(std::min(nudged / (255 * 32), most));
 }
 
+/// Each channel's bits in place, by threshold and value.
+struct Channels {
+    using Table = std::array<std::array<std::uint16_t, 256>, 16>;
+    Table red{};
+    Table green{};
+    Table blue{};
+};
+
+constexpr Channels makeChannels() {
+    Channels channels;
+    for (int threshold = 0; threshold < 16; ++threshold) {
+        for (int value = 0; value < 256; ++value) {
+            channels.red[threshold][value] = quantise(value, 5, threshold) << 11;
+            channels.green[threshold][value] = quantise(value, 6, threshold) << 5;
+            channels.blue[threshold][value] = quantise(value, 5, threshold);
+        }
+    }
+    return channels;
+}
+
 std::vector<std::uint16_t> packAs565(const Image& image) {
+    static constexpr Channels CHANNELS = makeChannels();
     std::vector<std::uint16_t> packed(image.pixels.size());
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
             const std::size_t at = static_cast<std::size_t>(row) * image.width + column;
             const Color& pixel = image.pixels[at];
-            packed[at] = static_cast<std::uint16_t>((quantise(pixel.r, 5, column, row) << 11) |
-                                                    (quantise(pixel.g, 6, column, row) << 5) |
-                                                    quantise(pixel.b, 5, column, row));
+            const int threshold = BAYER[row % 4][column % 4];
+            packed[at] = CHANNELS.red[threshold][pixel.r] | CHANNELS.green[threshold][pixel.g] |
+                         CHANNELS.blue[threshold][pixel.b];
         }
     }
     return packed;
