@@ -34,6 +34,7 @@ Person* Person::create(const std::string& file, const std::string& armatureName)
 
 bool Person::init(const std::string& file, const std::string& armatureName) {
     armatureFile = file;
+    rigs().remove(file);
     if (rigs().load(file)) armature = Armature::create(armatureName);
     if (!armature) return false;
     addChild(armature);

@@ -16,7 +16,6 @@
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "engine/actions/Actions.h"
-#include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Text.h"
@@ -221,16 +220,10 @@ void WaitingRoomScene::onPersonRemove(Person* person) {
     updateLevelPerson(level, person->getModelIndex(), Person::GONE);
     std::erase(patients, person);
     const PersonInfo next = getPersonInfo(level);
-    // Its rig is decoded in the background, and the newcomer comes in once it is there, unless a
-    // patient has been called meanwhile.
-    rigs().loadAsync(rigPath(next.model, ".ExportJson"), this, [this, level, next] {
-        if (calling) return;
-        if (Person* newcomer = createPerson(level, next.model, next.leftTime)) newcomer->moveIn(0);
-    });
+    if (Person* newcomer = createPerson(level, next.model, next.leftTime)) newcomer->moveIn(0);
 }
 
 void WaitingRoomScene::onPersonClick(Person* person) {
-    calling = true;
     for (Person* patient : patients) {
         patient->setClickEnable(false);
         patient->stop();

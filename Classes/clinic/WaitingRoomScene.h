@@ -71,7 +71,5 @@ private:
     void enterLevel(int level, int model);
 
     std::vector<Person*> patients;
-    /// Once a patient has been tapped, on the way into a treatment.
-    bool calling = false;
     vx::Subscription coinsChanged;
 };
