@@ -145,14 +145,18 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
     constexpr int TOOLS_Z = 51;
     constexpr int INDICATORS_Z = 52;
     if (!BaseGameLayer::initWithUI(file, false)) return false;
-    preloadToolSounds();
-    preloadOwnSounds();
-    preparePopupTexts();
+    prepareAhead();
     addChild(toolsLayer = Layer::create(), TOOLS_Z);
     addChild(indicatorLayer = Layer::create(), INDICATORS_Z);
     initToolTip("tool_tip");
     refreshUI();
     return true;
+}
+
+void CustomLevelLayer::prepareAhead() {
+    preloadToolSounds();
+    preloadOwnSounds();
+    preparePopupTexts();
 }
 
 void CustomLevelLayer::initToolTip(const std::string& rigName) {
@@ -175,9 +179,7 @@ void CustomLevelLayer::onEnter() {
     BaseGameLayer::onEnter();
     // Again when the chooser closes over the treatment, since the chooser lets go of the sounds
     // that nothing plays, and of the texts painted ahead.
-    preloadToolSounds();
-    preloadOwnSounds();
-    preparePopupTexts();
+    prepareAhead();
     const auto observe = [this](const char* notification, void (CustomLevelLayer::*handler)()) {
         observers.push_back(notifications().observe(
             notification, [this, handler](const std::any&) { (this->*handler)(); }));

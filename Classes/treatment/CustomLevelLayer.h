@@ -82,6 +82,8 @@ public:
     virtual void preloadOwnSounds() {}
     /// Those of the popups that open in the middle of a treatment.
     static void preparePopupTexts();
+    /// The sounds above and the popups' texts, decoded and painted before they are needed.
+    void prepareAhead();
     BQTool* getToolByName(const std::string& toolName) const;
     void clearTool();
     void setAllToolsEnable(bool enable);
