@@ -2,6 +2,7 @@
 
 #include "Classes/app/DataHelper.h"
 #include "Classes/app/Sounds.h"
+#include "engine/assets/DecodeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 
@@ -80,6 +81,7 @@ void AudioHelper::stopAllSound() {
 }
 
 void AudioHelper::preloadSound(const std::string& file) {
+    vx::decodes().note(file);
     audio().preloadEffect(file);
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/app/Screens.h"
 
+#include <utility>
+
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
@@ -25,6 +27,6 @@ void setAsideScreenUnderGames() {
     vx::textures().setAside(UNDER_GAMES);
 }
 
-void restoreScreenUnderGames() {
-    vx::textures().restoreAsync(UNDER_GAMES);
+void restoreScreenUnderGames(const vx::Ref* requester, std::function<void()> done) {
+    vx::textures().restoreAsync(UNDER_GAMES, requester, std::move(done));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Ref.h"
+
 // What all screens have in common.
 
 inline constexpr float SCENE_FADE_SECONDS = 1.0f;
@@ -17,6 +21,7 @@ void releaseUnusedPictures();
 
 /// The pictures of the screen under the chooser (the title, the waiting room or a treatment), which
 /// no game shows, go while a game is chosen and played; the chooser has them decoded again once it
-/// is back, as it may close onto that screen.
+/// is back, as it may close onto that screen, and closes onto it only once they are.
 void setAsideScreenUnderGames();
-void restoreScreenUnderGames();
+/// `done` runs once they are all back, as `TextureCache::restoreAsync` says.
+void restoreScreenUnderGames(const vx::Ref* requester = nullptr, std::function<void()> done = {});

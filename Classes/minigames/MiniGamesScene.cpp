@@ -66,9 +66,12 @@ void dropGameRigs() {
 void MiniGamesScene::goBack() {
     dropGameRigs();
     dropGameSheets();
-    notifications().post(REFREASH_UI);
-    stage().pop();
-    playHomeMusic();
+    // The screen under the chooser would show nothing of what a game had set aside.
+    restoreScreenUnderGames(stage().getRunningScene(), [] {
+        notifications().post(REFREASH_UI);
+        stage().pop();
+        playHomeMusic();
+    });
 }
 
 MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned) {
@@ -178,8 +181,11 @@ void MiniGamesScene::changeGemText() {
 }
 
 void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
-    if (event != TouchEvent::Ended) return;
-    if (sender->getName() == "btn_back") return goBack();
+    if (event != TouchEvent::Ended || leaving) return;
+    if (sender->getName() == "btn_back") {
+        leaving = true;
+        return goBack();
+    }
     playButtonSound();
     for (int index = 0; index < std::ssize(CARDS); ++index) {
         if (sender->getName() != CARDS[index].button || gameChosen) continue;
@@ -194,6 +200,7 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
         const GameFiles& files = *GAME_FILES[index];
         rigs().preloadAsync(files.rigs, files.pictures, this, [this, index] {
             gameChosen = false;
+            if (leaving) return;
             Scene* game = MiniGameLayer::createScene(index);
             if (!game) restoreScreenUnderGames();
             stage().replace(game);

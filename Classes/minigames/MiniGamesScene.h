@@ -41,4 +41,6 @@ private:
     bool fadedIn = false;
     /// From the tap on a card until its game has been decoded.
     bool gameChosen = false;
+    /// From the tap on back until the screen under has its pictures back and the chooser goes.
+    bool leaving = false;
 };

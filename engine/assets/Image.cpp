@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/Field.h"
 #include "engine/assets/Surface.h"
 #include "engine/storage/Files.h"
@@ -95,6 +96,7 @@ Surface borrowSurface(const Image& image) {
 }  // namespace
 
 std::optional<Image> Image::load(const std::string& path) {
+    decodes().note(path);
     return readAsset(path, [&] {
         const std::optional<std::string> bytes = files().read(path);
         if (!bytes) throw BadAsset("cannot be read");

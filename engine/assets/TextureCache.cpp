@@ -64,14 +64,28 @@ void TextureCache::setAside(std::span<const char* const> folders) {
     });
 }
 
-void TextureCache::restoreAsync(std::span<const char* const> folders) {
+void TextureCache::restoreAsync(std::span<const char* const> folders, const Ref* requester,
+                                std::function<void()> done) {
+    std::vector<RefPtr<Texture>> setAside;
     for (const auto& [path, held] : byPath) {
-        if (!held->isSetAside() || !isIn(path, folders)) continue;
+        if (held->isSetAside() && isIn(path, folders)) setAside.emplace_back(held);
+    }
+    if (setAside.empty()) {
+        if (done) done();
+        return;
+    }
+    // The last restore to land lets the requester know.
+    const auto left = std::make_shared<std::size_t>(setAside.size());
+    const WeakPtr<const Ref> waiting = requester;
+    const bool hasRequester = requester != nullptr;
+    for (const RefPtr<Texture>& texture : setAside) {
         const auto pixels = std::make_shared<std::optional<Texture::Pixels>>();
         loader().run(
-            nullptr, [path, pixels] { *pixels = Image::load(path); },
-            [this, texture = held, pixels, sinceSetAside = setAsides] {
+            nullptr, [path = texture->getSource(), pixels] { *pixels = Image::load(path); },
+            [=, this, sinceSetAside = setAsides] {
                 if (*pixels && sinceSetAside == setAsides) texture->restore(**pixels);
+                pixels->reset();
+                if (--*left == 0 && done && (!hasRequester || waiting)) done();
             });
     }
 }

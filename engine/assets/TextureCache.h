@@ -33,8 +33,10 @@ public:
     /// the `folders`, and drops those of them that nothing but the cache holds.
     void setAside(std::span<const char* const> folders);
     /// Decodes again in the background those of them that are set aside, unless they are set
-    /// aside again meanwhile.
-    void restoreAsync(std::span<const char* const> folders);
+    /// aside again meanwhile. `done` runs once all of them are back, as `Loader::run` says, or at
+    /// once when none is set aside.
+    void restoreAsync(std::span<const char* const> folders, const Ref* requester = nullptr,
+                      std::function<void()> done = {});
     void clear() {
         byPath.clear();
         pinned.clear();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "engine/render/View.h"
 
@@ -89,7 +88,7 @@ Texture::~Texture() {
     if (hasContext() && name != 0) glDeleteTextures(1, &name);
 }
 
-void Texture::upload(const Pixels& pixels) const {
+void Texture::upload(const Pixels& pixels) {
     totalBytes += getBytes();
     setAsideNow = false;
     if (!hasContext()) return;
@@ -118,7 +117,7 @@ void Texture::setAside() {
     setAsideNow = true;
 }
 
-void Texture::restore(const Pixels& pixels) const {
+void Texture::restore(const Pixels& pixels) {
     const bool fits = pixels.image.width == static_cast<int>(size.width) &&
                       pixels.image.height == static_cast<int>(size.height) &&
                       packed == !pixels.packed.empty();
@@ -136,12 +135,7 @@ void Texture::setAliased() {
 }
 
 bool Texture::bind() const {
-    if (!hasContext()) return false;
-    // Shown before it was restored: late, which is better than not at all.
-    if (setAsideNow) {
-        if (std::optional<Image> image = Image::load(source)) restore(std::move(*image));
-        if (setAsideNow) return false;
-    }
+    if (!hasContext() || setAsideNow) return false;
     glBindTexture(GL_TEXTURE_2D, name);
     return true;
 }

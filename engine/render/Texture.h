@@ -42,8 +42,7 @@ public:
     /// Switches to nearest-neighbour sampling, under which tiles meet without a seam.
     void setAliased();
 
-    /// Makes it GL's current texture; false when its context is gone, or it is set aside and its
-    /// file can no longer be read.
+    /// Makes it GL's current texture; false when its context is gone, or while it is set aside.
     bool bind() const;
     unsigned getName() const { return name; }
 
@@ -51,11 +50,11 @@ public:
     void setSource(std::string path) { source = std::move(path); }
     const std::string& getSource() const { return source; }
     /// Lets GL's copy of the pixels go, for as long as nothing shows them, if they came from a
-    /// file. `restore` brings them back; a `bind` before that decodes the file again at once.
+    /// file. Until `restore` brings them back it draws nothing.
     void setAside();
     bool isSetAside() const { return setAsideNow; }
     /// Takes back the pixels of a texture set aside, decoded from its file again.
-    void restore(const Pixels& pixels) const;
+    void restore(const Pixels& pixels);
 
     /// The memory that all textures hold.
     static std::size_t getTotalBytes();
@@ -64,8 +63,7 @@ protected:
     ~Texture() override;
 
 private:
-    /// GL's copy of the pixels is a cache of the file's, which `bind` may fill again.
-    void upload(const Pixels& pixels) const;
+    void upload(const Pixels& pixels);
     bool hasContext() const;
     std::size_t getBytes() const;
 
@@ -76,8 +74,8 @@ private:
     int contextId;
     bool aliased = false;
     std::string source;
-    mutable unsigned name = 0;
-    mutable bool setAsideNow = false;
+    unsigned name = 0;
+    bool setAsideNow = false;
 };
 
 }  // namespace vx

@@ -1,3 +1,4 @@
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
@@ -54,7 +55,7 @@ TEST_F(Caches, APinnedTextureOutlivesItsUsers) {
     EXPECT_EQ(textures().find("other.png"), nullptr);
 }
 
-TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainRestoredOrNot) {
+TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainOnceRestored) {
     constexpr const char* FOLDERS[] = {"under/"};
     writeSquares("under/red.png", {"r"});
     writeSquares("under/unused.png", {"g"});
@@ -72,9 +73,12 @@ TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainRestoredOrNot) {
     EXPECT_FALSE(textures().find("other.png")->isSetAside());
     EXPECT_EQ(Texture::getTotalBytes(), shown - 2 * 10 * 10 * 4);
 
-    // Shown before it is restored, it is decoded at once.
-    EXPECT_TRUE(shows({{{5, 5}, RED}, {{50, 50}, BLUE}}));
-    EXPECT_EQ(Texture::getTotalBytes(), shown - 10 * 10 * 4);
+    // Shown before it is restored, it draws nothing, and its file is not read.
+    decodes().watchThisThread();
+    EXPECT_TRUE(shows({{{50, 50}, BLUE}}));
+    EXPECT_FALSE(shows({{{5, 5}, RED}}));
+    EXPECT_TRUE(decodes().take().empty());
+    EXPECT_EQ(Texture::getTotalBytes(), shown - 2 * 10 * 10 * 4);
 
     textures().setAside(FOLDERS);
     textures().restoreAsync(FOLDERS);
@@ -83,10 +87,15 @@ TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainRestoredOrNot) {
     player.wait(0.1);
     EXPECT_TRUE(textures().find("under/red.png")->isSetAside());
 
-    textures().restoreAsync(FOLDERS);
+    int toldBack = 0;
+    textures().restoreAsync(FOLDERS, nullptr, [&] { ++toldBack; });
+    EXPECT_EQ(toldBack, 0);
     player.wait(0.1);
+    EXPECT_EQ(toldBack, 1);
     EXPECT_FALSE(textures().find("under/red.png")->isSetAside());
     EXPECT_TRUE(shows({{{5, 5}, RED}}));
+    textures().restoreAsync(FOLDERS, nullptr, [&] { ++toldBack; });
+    EXPECT_EQ(toldBack, 2) << "with nothing set aside, it is told at once";
 }
 
 TEST_F(Caches, ACachedTextureIsDeliveredLaterEvenIfTheUnusedAreDroppedMeanwhile) {

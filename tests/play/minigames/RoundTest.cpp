@@ -7,8 +7,11 @@
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniTipsLayer.h"
 #include "Classes/minigames/Mouse.h"
+#include "Classes/minigames/SuperMan.h"
 #include "Classes/treatment/CustomLevelLayer.h"
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/assets/Loader.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "tests/play/minigames/MiniGameTest.h"
@@ -105,6 +108,32 @@ TEST_F(Round, ATreatmentLetsItsPicturesGoWhileAGameIsPlayedAndHasThemBackInTheCh
     press("btn_back");
     waitFor<CustomLevelLayer>();
     EXPECT_FALSE(background->isSetAside());
+}
+
+TEST_F(Round, BackBeforeTheGameHasComeShowsTheScreenUnderWithAllItsPicturesAndDecodesNothing) {
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    const RefPtr<Texture> background = textures().find("Levels/Level1/level1_bg1.jpg");
+    ASSERT_NE(background, nullptr);
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+
+    // As on a device too slow to decode the game before the player changes their mind.
+    decodes().watchThisThread();
+    loader().setHeld(true);
+    press("choose_3");
+    ASSERT_TRUE(background->isSetAside());
+    press("btn_back");
+    for (int shown = 0; shown < 10; ++shown) player.step(Engine::Rasterise::Yes);
+    loader().setHeld(false);
+    waitFor<CustomLevelLayer>();
+    for (int shown = 0; shown < 10; ++shown) player.step(Engine::Rasterise::Yes);
+
+    EXPECT_FALSE(background->isSetAside());
+    EXPECT_EQ(findFirst<MiniGamesScene>(), nullptr);
+    EXPECT_EQ(findFirst<SuperMan>(), nullptr) << "the game came after back";
+    EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded while the game was stepped";
 }
 
 TEST_F(Round, EachCardOpensItsGameWithItsRules) {
