@@ -1,10 +1,16 @@
 #include "Classes/app/AudioHelper.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "Classes/app/DataHelper.h"
 #include "Classes/app/Sounds.h"
+#include "Classes/libs/kfr_extends/BQUserDefault.h"
 #include "engine/assets/DecodeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 
 using namespace vx;
 
@@ -18,6 +24,33 @@ constexpr float FULL_VOLUME = 1.0f;
 RefPtr<AudioHelper>& instance() {
     static Immortal<RefPtr<AudioHelper>> held;
     return *held;
+}
+
+/// The whole text as a volume from 0 to 1, blanks around it aside; nothing for any other text.
+std::optional<float> toVolume(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(BLANKS) + 1, text.size()));
+    double volume = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), volume);
+    if (error != std::errc() || end != text.end() || !(volume >= 0 && volume <= 1))
+        return std::nullopt;
+    return static_cast<float>(volume);
+}
+
+/// A volume that is missing is full. One that is no volume, which would silence the game, is
+/// full as well, and is written anew so that the file holds a volume again.
+float readVolume(const char* key) {
+    constexpr std::size_t LONGEST_SHOWN = 40;
+    DataHelper& data = *DataHelper::getInstance();
+    const std::string text = data.getString(key, "");
+    if (text.empty()) return FULL_VOLUME;
+    if (const std::optional<float> volume = toVolume(text)) return *volume;
+    log("the volume %s in %s is \"%s\", which is not a number from 0 to 1, and is taken as 1", key,
+        namespaceBQ::BQUserDefault::getXMLFilePath().c_str(),
+        text.substr(0, LONGEST_SHOWN).c_str());
+    data.setFloat(key, FULL_VOLUME);
+    return FULL_VOLUME;
 }
 
 void stopPlayingMusic() {
@@ -46,8 +79,7 @@ void AudioHelper::destroy() {
 }
 
 AudioHelper::AudioHelper()
-    : musicVolume(DataHelper::getInstance()->getFloat(MUSIC_VOLUME_KEY, FULL_VOLUME)),
-      soundVolume(DataHelper::getInstance()->getFloat(SOUND_VOLUME_KEY, FULL_VOLUME)) {
+    : musicVolume(readVolume(MUSIC_VOLUME_KEY)), soundVolume(readVolume(SOUND_VOLUME_KEY)) {
     audio().setMusicVolume(musicVolume);
     audio().setEffectsVolume(soundVolume);
     audio().setVoiceRule(voiceOf);

@@ -10,30 +10,27 @@
 namespace vx {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::string storePath() {
     return files().getWritablePath() + "progress.json";
 }
 
-bool isThere(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
-}
-
 }  // namespace
 
 void KeyValueStore::reload() {
     values.clear();
-    writable = true;
-    if (!isThere(storePath())) return;
-
-    const json stored = json::parse(files().read(storePath()).value_or(""), nullptr, false);
-    if (stored.is_object() && std::ranges::all_of(stored, &json::is_string))
-        stored.get_to(values);
-    else
-        writable = files().moveAside(storePath());
+    json stored;
+    const auto judge = [&](const std::string& bytes) -> std::string {
+        stored = json::parse(bytes, nullptr, false);
+        if (stored.is_discarded()) return "is not JSON";
+        if (!stored.is_object() || !std::ranges::all_of(stored, &json::is_string))
+            return "holds something other than texts by key";
+        return "";
+    };
+    const SavedFile file = files().loadSave(storePath(), judge);
+    writable = !file.blocked;
+    if (file.bytes) stored.get_to(values);
 }
 
 std::string KeyValueStore::getString(const std::string& key) const {

@@ -8,7 +8,7 @@ namespace vx {
 /// Texts by key, kept in one file of the save folder.
 class KeyValueStore {
 public:
-    /// Reads the file. One that cannot be understood is moved aside, never overwritten.
+    /// Reads the file. One that cannot be read or understood is moved aside, never overwritten.
     void reload();
 
     /// Empty when there is none.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <limits>
 
 #include "engine/core/Immortal.h"
@@ -35,17 +34,23 @@ std::string toFixedText(double value) {
         std::to_chars(start, start + text.size(), value, std::chars_format::fixed, DECIMALS).ptr};
 }
 
+/// What keeps the file from holding settings, if anything.
+std::string faultOf(const std::string& bytes) {
+    // No XML holds one, and the parser would stop there, taking the rest for nothing.
+    if (bytes.find('\0') != std::string::npos) return "holds a NUL byte";
+    tinyxml2::XMLDocument document;
+    if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
+        return format("is not XML (%s at line %d)", document.ErrorName(), document.ErrorLineNum());
+    return document.RootElement() ? "" : "has no root element";
+}
+
 }  // namespace
 
 BQUserDefault* BQUserDefault::getInstance() {
-    if (!isXMLFileExist()) {
-        // Whatever is there and cannot be read, such as a file of another user's or a pipe, is
-        // kept aside rather than overwritten.
-        std::error_code error;
-        const bool inTheWay = std::filesystem::exists(getXMLFilePath(), error);
-        if (inTheWay && !files().moveAside(getXMLFilePath())) return nullptr;
-        if (!createXMLFile()) return nullptr;
-    }
+    // Whatever is there and cannot be read, such as a file of another user's, a pipe or text that
+    // is not XML, is kept aside rather than overwritten, and the game starts a fresh file.
+    const SavedFile file = files().loadSave(getXMLFilePath(), faultOf);
+    if (file.blocked || (!file.bytes && !createXMLFile())) return nullptr;
     if (!shared().instance) shared().instance = new BQUserDefault;
     return shared().instance;
 }

@@ -11,8 +11,8 @@ namespace namespaceBQ {
 /// the file. A set is true when the value was stored.
 class BQUserDefault : public BQXML {
 public:
-    /// Creates the file when it is not there. Something there that cannot be read is moved aside
-    /// first, as the key-value store does. Null when either fails.
+    /// Creates the file when it is not there. Something there that cannot be read or holds no XML
+    /// document is moved aside first, as the key-value store does. Null when either fails.
     static BQUserDefault* getInstance();
     static void destroy();
 

@@ -26,9 +26,11 @@ bool BQXML::createXMLFile(const char* path, const XMLDocument* document) {
 
 BQXML::Document BQXML::loadXMLFile(const char* path) {
     auto document = std::make_unique<XMLDocument>();
-    const std::string bytes = files().read(path).value_or("");
+    const std::string fullPath = files().getFullPath(path);
+    std::string problem;
+    const std::string bytes = files().readRegular(fullPath, problem).value_or("");
     if (bytes.empty())
-        log("can not read xml file");
+        log("can not read xml file %s", fullPath.c_str());
     else
         document->Parse(bytes.data(), bytes.size());
     return document;
@@ -66,7 +68,7 @@ XMLElement* BQXML::getXMLNodeForKey(const char* path, const char* key, XMLElemen
     document = loadXMLFile(path);
     root = document->RootElement();
     if (root) return root->FirstChildElement(key);
-    log("read root node error");
+    log("read root node error in %s", files().getFullPath(path).c_str());
     return nullptr;
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// False, and nothing is written, also for a document that could not be read back.
     static bool createXMLFile(const char* path, const tinyxml2::XMLDocument* document);
-    /// The document is empty when the file cannot be read or parsed.
+    /// The document is empty when the file cannot be read or parsed. Only a regular file is read,
+    /// so that nothing such as a pipe can make it wait.
     static Document loadXMLFile(const char* path);
     static bool removeXMLFile(const char* path);
     static bool isXMLFileExist(const char* path);

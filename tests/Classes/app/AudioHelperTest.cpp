@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/AudioHelper.h"
 #include "Classes/app/DataHelper.h"
@@ -73,6 +75,26 @@ TEST_F(Sound, MutingSilencesAndIsRemembered) {
     helper().reset();
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_NE(helper().playSound("b"), 0u);
+}
+
+TEST_F(Sound, AVolumeThatIsNoNumberFromZeroToOneIsFullAndWrittenAnew) {
+    const std::string path = saves.path() / "BQUserDefault.xml";
+    for (const std::string garbled : {"abc", "\xff\xfe", "1e999", "-7", "nan", "1.5", "0.5kg"}) {
+        AudioHelper::destroy();
+        log.clear();
+        std::ofstream(path) << "<BQUserDefaultRoot><BQKMOLUME>" + garbled +
+                                   "</BQKMOLUME><BQKSOLUME>" + garbled +
+                                   "</BQKSOLUME></BQUserDefaultRoot>";
+        helper().playMusic("a", true);
+        EXPECT_EQ(heard(), Files{"a"}) << garbled;
+        EXPECT_NE(helper().playSound("b"), 0u) << garbled;
+        for (const std::string key : {"BQKMOLUME", "BQKSOLUME"}) {
+            EXPECT_TRUE(log.has("the volume " + key + " in " + path + " is \"" + garbled + "\""));
+            EXPECT_EQ(DataHelper::getInstance()->getString(key, ""), "1.000000") << garbled;
+        }
+        helper().stopMusic();
+        heard();
+    }
 }
 
 TEST_F(Sound, ALoopSoundPlaysItsCountAndThenStaysActiveInSilence) {

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "Classes/app/DataHelper.h"
 #include "Classes/libs/kfr_extends/BQXML.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 using namespace vx;
 using namespaceBQ::BQXML;
@@ -18,16 +17,9 @@ class XmlSettings : public EngineTest {
 protected:
     std::string fileText() const { return files().read(path).value_or("no file"); }
 
-    /// Runs `write` while no file can grow beyond a few bytes.
     static bool onFullDisk(const std::function<bool()>& write) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{16, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const bool result = write();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        return result;
+        const FullDisk full;
+        return write();
     }
 
     const std::string path = saves.path() / "BQUserDefault.xml";
@@ -71,12 +63,14 @@ TEST_F(XmlSettings, OddTextsReadAsFarAsTheyMakeSense) {
     EXPECT_EQ(data.getDouble("mixed", 7), 12.5);
 }
 
-TEST_F(XmlSettings, ADamagedFileIsLeftUntouched) {
+TEST_F(XmlSettings, ADamagedFileIsKeptAsideAndAFreshOneTakesItsPlace) {
     const std::string damaged = "<BQUserDefaultRoot><kept>1</kept><cut";
     files().writeAtomically(path, damaged);
-    EXPECT_FALSE(data.setInt("other", 2));
+    EXPECT_TRUE(data.setInt("other", 2));
+    EXPECT_TRUE(log.has(path + " is not XML"));
+    EXPECT_EQ(files().read(path + ".damaged"), damaged);
     EXPECT_EQ(data.getInt("kept", -1), -1);
-    EXPECT_EQ(fileText(), damaged);
+    EXPECT_EQ(data.getInt("other", -1), 2);
 }
 
 TEST_F(XmlSettings, AFailedSetKeepsTheOtherValues) {

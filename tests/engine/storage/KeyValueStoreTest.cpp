@@ -3,9 +3,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 using namespace vx;
-namespace fs = std::filesystem;
 
 using Store = EngineTest;
 
@@ -30,9 +30,11 @@ TEST_F(Store, MovesEachUnreadableFileAside) {
 
 TEST_F(Store, AFullDiskIsReportedAndLeavesTheOldValue) {
     store().setString("coins", "old");
-    fs::create_symlink("/dev/full", saves.path() / "progress.json.new");
-    EXPECT_FALSE(store().setString("coins", "new"));
-    EXPECT_TRUE(log.has("No space left"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store().setString("coins", "new"));
+    }
+    EXPECT_TRUE(log.has("File too large"));
     EXPECT_EQ(store().getString("coins"), "new");
     store().reload();
     EXPECT_EQ(store().getString("coins"), "old");

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/support/ClinicTest.h"
+#include "tests/support/FullDisk.h"
 
 using namespace vx;
 using namespaceBQ::BQPopups;
@@ -34,12 +35,15 @@ TEST_F(TitleScreen, OnlyTheFirstRunGivesSixtyCoins) {
 
 TEST_F(TitleScreen, AFirstRunCutShortAfterOneWriteStillHasItsCoins) {
     const TemporaryFolder saves;
-    // The first write goes into the void and fails; whatever is in memory then is all it had.
-    std::filesystem::create_symlink("/dev/full", saves.path() / "progress.json.new");
+    // The first write fails; whatever is in memory then is all it had.
+    std::optional<FullDisk> full;
+    full.emplace();
     std::string coinsAtFirstWrite;
     setLogSink([&](const std::string& line) {
-        if (line.starts_with("cannot save"))
-            coinsAtFirstWrite = store().getString(Progress::COINS_KEY);
+        if (!full || !line.starts_with("cannot save " + (saves.path() / "progress.json").string()))
+            return;
+        coinsAtFirstWrite = store().getString(Progress::COINS_KEY);
+        full.reset();
     });
     start({.screen = "home", .saveFolder = saves.path()});
     setLogSink({});

@@ -1,7 +1,3 @@
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "Classes/app/Notifications.h"
@@ -9,6 +5,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/storage/Files.h"
 #include "tests/support/ClinicTest.h"
+#include "tests/support/FileRights.h"
+#include "tests/support/FullDisk.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -20,15 +18,6 @@ const std::string SAVE_WITH_25_COINS = std::string(R"({")") + Progress::COINS_KE
                                        R"(": "MQ=="})";
 const std::string DAMAGED_SAVE = SAVE_WITH_25_COINS.substr(0, 50);
 
-/// Makes permissions bind this thread even when it is root's.
-void giveUpWritingAnywhere() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3];
-    ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
-    rights[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
-}
-
 class SaveFolder : public ClinicTest {
 protected:
     ~SaveFolder() override {
@@ -38,7 +27,7 @@ protected:
     void holds(const std::string& bytes) { std::ofstream(saveFile) << bytes; }
 
     void makeReadOnly() {
-        giveUpWritingAnywhere();
+        obeyFilePermissions();
         fs::permissions(saves.path(), fs::perms::owner_write, fs::perm_options::remove);
     }
 
@@ -67,7 +56,7 @@ protected:
 TEST_F(SaveFolder, WithADamagedSaveTheGameStartsAfreshAndKeepsThatFile) {
     holds(DAMAGED_SAVE);
     playAndEarn(60, saves.path());
-    EXPECT_TRUE(log.has(saveFile + " cannot be read"));
+    EXPECT_TRUE(log.has(saveFile + " is not JSON, and is now " + saveFile + ".damaged"));
     EXPECT_EQ(files().read(saveFile + ".damaged"), DAMAGED_SAVE);
     playAndEarn(70, saves.path());
 }
@@ -82,11 +71,11 @@ TEST_F(SaveFolder, WhenReadOnlyTheGamePlaysOnAndSaysSo) {
 
 TEST_F(SaveFolder, WhenFullTheGamePlaysOnAndSaysSo) {
     holds(SAVE_WITH_25_COINS);
-    fs::create_symlink("/dev/full", saveFile + ".new");
-    // Only so that the link, which stands for the full disk, is not tidied away.
-    makeReadOnly();
-    playAndEarn(25, saves.path());
-    EXPECT_TRUE(logsItCannotSave("No space left on device"));
+    {
+        const FullDisk full;
+        playAndEarn(25, saves.path());
+    }
+    EXPECT_TRUE(logsItCannotSave("File too large"));
     EXPECT_EQ(files().read(saveFile), SAVE_WITH_25_COINS);
 }
 

@@ -51,8 +51,8 @@ protected:
     }
 
     /// Whatever was in the file's place is kept beside it, and the game saved its own.
-    void expectSavedAndKept() {
-        EXPECT_TRUE(log.has(file + " cannot be read, and is now " + aside));
+    void expectSavedAndKept(const std::string& problem) {
+        EXPECT_TRUE(log.has(file + " " + problem + ", and is now " + aside));
         EXPECT_THAT(files().read(file).value_or(""),
                     testing::HasSubstr("<BQKMOLUME>0.500000</BQKMOLUME>"));
     }
@@ -89,7 +89,7 @@ TEST_F(VolumesFile, OneThatThePlayerCannotReadIsKeptAndTheVolumesAreSavedAgain) 
     fs::permissions(file, fs::perms::none);
     EXPECT_EQ(runAsAnotherUser([this] {
                   playAndTurnDown();
-                  expectSavedAndKept();
+                  expectSavedAndKept("cannot be opened: Permission denied");
               }),
               0);
     std::error_code absent;
@@ -105,6 +105,6 @@ TEST_F(VolumesFile, APipeInItsPlaceIsMovedAsideWithoutWaiting) {
     alarm(60);
     playAndTurnDown();
     alarm(0);
-    expectSavedAndKept();
+    expectSavedAndKept("is a pipe");
     EXPECT_TRUE(fs::is_fifo(aside));
 }
