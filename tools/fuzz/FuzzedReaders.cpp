@@ -240,14 +240,15 @@ bool useStore(const std::string& path) {
     return accepted;
 }
 
-bool useSettings(const std::string&) {
+bool useSettings(const std::string& path) {
     DataHelper& settings = *DataHelper::getInstance();
     settings.getInt("count", 0);
+    const bool accepted = !std::filesystem::remove(path + ".damaged");
     settings.getFloat("share", 0);
     readIntStringForKey("coins", 0, true);
-    if (!settings.setString("name", "new")) return false;
+    check(settings.setString("name", "new"), "a setting could not be saved");
     check(settings.getString("name", "") == "new", "a setting that was saved is not there");
-    return true;
+    return accepted;
 }
 
 }  // namespace

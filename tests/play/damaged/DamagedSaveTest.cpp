@@ -193,6 +193,14 @@ const std::vector<Damage> DAMAGES = {
     linkAt("LinkLoopAtTheDraft", true, true),
 };
 
+void PrintTo(const SaveKind& kind, std::ostream* out) {
+    *out << kind.file;
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedSave : public ClinicTest,
                     public testing::WithParamInterface<std::tuple<SaveKind, Damage>> {
 protected:
