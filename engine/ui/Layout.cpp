@@ -90,11 +90,16 @@ Widget* buildText(const Field& description, std::optional<Size> size) {
     constexpr float LARGEST_TEXT_AREA = 1024 * 1024;
     using Align = TextStyle::Align;
     const TextStyle style = readTextStyle(description, size);
-    TrueTypeLabel& label = required(TrueTypeLabel::create(style, description["text"].text()));
-    if (label.getContentSize().area() > LARGEST_TEXT_AREA) description["text"].fail("is too large");
+    const std::string text = description["text"].text();
+    TrueTypeLabel* label = TrueTypeLabel::create(style, text);
+    // The font has logged its loss. One text that cannot be shown must not cost the screen its
+    // buttons.
+    if (!label) return make<TextWidget>(text);
+    if (label->getContentSize().area() > LARGEST_TEXT_AREA)
+        description["text"].fail("is too large");
     if (style.align != Align::Center)
-        label.setAnchor(style.align == Align::Left ? anchor::LEFT : anchor::RIGHT);
-    return make<TextWidget>(label);
+        label->setAnchor(style.align == Align::Left ? anchor::LEFT : anchor::RIGHT);
+    return make<TextWidget>(*label);
 }
 
 Widget* buildBitmapText(const Field& description, std::optional<Size>) {

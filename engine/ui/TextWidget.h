@@ -9,17 +9,21 @@ namespace vx {
 class TextWidget : public Widget {
 public:
     explicit TextWidget(TrueTypeLabel& label);
+    /// For a text whose font is missing: it keeps the text, for those who read it, and shows none,
+    /// so that the widgets around it still work.
+    explicit TextWidget(std::string text);
 
-    const std::string& getText() const { return label->getText(); }
+    const std::string& getText() const { return label ? label->getText() : unshownText; }
     void setText(const std::string& text);
-    void prepareText(const std::string& text) const { label->prepare(text); }
+    void prepareText(const std::string& text) const;
     void setFontSize(float size);
 
 protected:
     Node* getLook() const override { return label; }
 
 private:
-    RefPtr<TrueTypeLabel> label;
+    RefPtr<TrueTypeLabel> label;  ///< Null without a font.
+    std::string unshownText;
 };
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextWidget.h"
 #include "tests/support/EngineTest.h"
 
 using namespace vx;
@@ -112,6 +113,25 @@ TEST_F(Widgets, ASizeFollowsThePictureOrTextUnlessItWasGiven) {
     EXPECT_EQ(coins->getContentSize(), (Size{30, 20}));
     EXPECT_EQ(pixelAt({445, 595}), GREEN);
     EXPECT_EQ(pixelAt({455, 595}), BLACK);
+}
+
+TEST_F(Widgets, ATextWithoutItsFontStaysBlankAndCostsNoOtherWidget) {
+    show(R"({"type": "text", "name": "title", "font": "absent.ttf", "fontSize": 20, "text": "Hi",
+             "size": [100, 40], "position": [300, 100]},
+            {"type": "button", "name": "ok", "frame": "red", "position": [300, 300]})");
+    ASSERT_NE(root, nullptr);
+    auto* title = root->find<TextWidget>("title");
+    ASSERT_NE(title, nullptr);
+    title->setText("Bye");
+    title->setFontSize(30);
+    EXPECT_EQ(title->getText(), "Bye");
+    EXPECT_EQ(title->getContentSize(), (Size{100, 40}));
+    EXPECT_EQ(pixelAt({300, 100}), BLACK);
+    EXPECT_THAT(log.missingAssets(), ElementsAre(testing::HasSubstr("absent.ttf")));
+
+    watch("ok");
+    player.tap({300, 300});
+    EXPECT_THAT(takeEvents(), ElementsAre(Began, Ended));
 }
 
 TEST_F(Widgets, AnUnstretchedButtonKeepsItsPictureButTakesTapsAcrossItsSize) {
