@@ -57,19 +57,22 @@ void shake(Armature& item) {
 
 }  // namespace
 
+const ScreenFiles CLASSIFY_FILES{
+    .pictures = {"MiniGames/Classify/Classify_BJ.jpg"},
+    .sheets = {{"MiniGames/Classify/images.plist", "MiniGames/Classify/images.png"}},
+    .rigs = {"MiniGames/Classify/Classify.ExportJson"},
+    .sounds = {CORRECT_SOUND, WRONG_SOUND}};
+
 bool Classify::init() {
     if (!initWithUI("", true)) return false;
-    preload(CLASSIFY_FILES);
-    registerSheet({"MiniGames/Classify/images.plist", "MiniGames/Classify/images.png"});
+    useFiles(CLASSIFY_FILES);
     setBackground("MiniGames/Classify/Classify_BJ.jpg");
     shuffleKinds();
     if (!initBoxes()) return false;
-    loadRig("MiniGames/Classify/Classify.ExportJson");
     for (int row = 0; row < ROW_COUNT; ++row) {
         if (!generateGear(row)) return false;
     }
     setTouchEnable();
-    preloadSounds({CORRECT_SOUND, WRONG_SOUND});
     return true;
 }
 

@@ -49,6 +49,11 @@ void cacheFallAnimation() {
 
 }  // namespace
 
+const ScreenFiles FROGJUMP_FILES{
+    .pictures = {"MiniGames/FrogJump/frog_bg.jpg"},
+    .sheets = {{"MiniGames/FrogJump/frog_images.plist", "MiniGames/FrogJump/frog_images.png"}},
+    .sounds = {JUMP_SOUND, SPLASH_SOUND, BELL_SOUND}};
+
 FrogJump::~FrogJump() {
     if (releaseResources) animations().remove(FALL_ANIMATION);
 }
@@ -56,15 +61,13 @@ FrogJump::~FrogJump() {
 bool FrogJump::init() {
     constexpr int CENTRED_ROWS = 2;
     if (!initWithUI("", true)) return false;
-    preload(FROGJUMP_FILES);
-    registerSheet({"MiniGames/FrogJump/frog_images.plist", "MiniGames/FrogJump/frog_images.png"});
+    useFiles(FROGJUMP_FILES);
     setBackground("MiniGames/FrogJump/frog_bg.jpg");
     for (int row = 0; row < SteppingColumn::ROW_COUNT; ++row) {
         if (!generateLeaves(row, row < CENTRED_ROWS, NO_COLUMN)) return false;
     }
     if (!initModel()) return false;
     setTouchEnable();
-    preloadSounds({JUMP_SOUND, SPLASH_SOUND, BELL_SOUND});
     timeLabel.prepare(*uiLayer);
     return true;
 }

@@ -55,18 +55,20 @@ void hideFruit(const Node& trunk) {
 
 }  // namespace
 
+const ScreenFiles LADDER_FILES{
+    .pictures = {"MiniGames/Ladder/bg.jpg"},
+    .sheets = {{"MiniGames/Ladder/images.plist", "MiniGames/Ladder/images.png"}},
+    .sounds = {BITE_SOUND, JUMP_SOUND, LOSE_SOUND}};
+
 bool Ladder::init() {
     if (!initWithUI("UI/miniui.ExportJson", true)) return false;
-    preload(LADDER_FILES);
-    preloadSounds({BITE_SOUND});
-    registerSheet({"MiniGames/Ladder/images.plist", "MiniGames/Ladder/images.png"});
+    useFiles(LADDER_FILES);
     setBackground("MiniGames/Ladder/bg.jpg");
     for (int index = 0; index < SteppingColumn::ROW_COUNT; ++index) {
         if (!generateBranches(index)) return false;
     }
     if (!initModel()) return false;
     setTouchEnable();
-    preloadSounds({JUMP_SOUND, LOSE_SOUND});
     return true;
 }
 

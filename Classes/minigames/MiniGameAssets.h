@@ -1,16 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "Classes/app/ScreenFiles.h"
 #include "engine/actions/Action.h"
 
 // What the chooser, the popups and the games have in common.
-
-struct SheetFiles {
-    const char* plist;
-    const char* picture;
-};
 
 /// The count-down pictures and the chooser's cloud.
 inline constexpr SheetFiles MINI_PUBLIC_SHEET{"MiniGames/mini_public.plist",
@@ -25,37 +18,16 @@ inline constexpr const char* GAIN_FONT = "fonts/mininumber_1.fnt";
 inline constexpr const char* LOSS_FONT = "fonts/mininumber_2.fnt";
 inline constexpr const char* JUMP_SOUND = "MiniGames/Sounds/Frog/jump.mp3";
 
-/// What a game has to decode before it can be built.
-struct GameFiles {
-    std::vector<std::string> rigs;
-    std::vector<std::string> pictures;
-};
+/// Each game's files, which the chooser has decoded ahead before it opens the game.
+extern const ScreenFiles MOUSE_FILES;
+extern const ScreenFiles LADDER_FILES;
+extern const ScreenFiles SUPERMAN_FILES;
+extern const ScreenFiles CLASSIFY_FILES;
+// And those of the games that no card leads to.
+extern const ScreenFiles FROGJUMP_FILES;
+extern const ScreenFiles RACING_FILES;
+extern const ScreenFiles UNIFICATION_FILES;
 
-// The chooser has these decoded in the background before it opens their game...
-inline const GameFiles MOUSE_FILES{{MOLE_RIG_FILE}, {"MiniGames/Mouse/mouse_bg.png"}};
-inline const GameFiles LADDER_FILES{{}, {"MiniGames/Ladder/images.png", "MiniGames/Ladder/bg.jpg"}};
-inline const GameFiles SUPERMAN_FILES{
-    {HERO_RIG_FILE},
-    {"MiniGames/SuperMan/superman_images.png", "MiniGames/SuperMan/superman_BJ.jpg"}};
-inline const GameFiles CLASSIFY_FILES{
-    {"MiniGames/Classify/Classify.ExportJson"},
-    {"MiniGames/Classify/images.png", "MiniGames/Classify/Classify_BJ.jpg"}};
-
-// And these before the games that no card leads to.
-inline const GameFiles FROGJUMP_FILES{
-    {}, {"MiniGames/FrogJump/frog_images.png", "MiniGames/FrogJump/frog_bg.jpg"}};
-inline constexpr const char* ROAD_RIG_FILE = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
-inline constexpr const char* TRAFFIC_RIG_FILE = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
-inline const GameFiles RACING_FILES{{ROAD_RIG_FILE, TRAFFIC_RIG_FILE, AMBULANCE_RIG_FILE},
-                                    {"MiniGames/Racing/roadblock.png"}};
-inline const GameFiles UNIFICATION_FILES{
-    {},
-    {"MiniGames/Unification/images.png", "MiniGames/Unification/Unify_BJ.jpg",
-     "MiniGames/Unification/Case2_2.png"}};
-
-/// Loads those of the files that are not there, side by side.
-void preload(const GameFiles& files);
-void registerSheet(const SheetFiles& sheet);
 /// Lets the sheets of the games and of the chooser go, for the screen that the chooser closes onto.
 void dropGameSheets();
 void playMiniGameMusic();

@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* PARTICLE_NAME = "MiniGameLayer::playScoreParticle";
 constexpr const char* GAME_OVER_SOUND = "MiniGames/Sounds/gameover.mp3";
+/// What every game plays.
+const ScreenFiles EVERY_GAME_FILES{
+    .sounds = {GAME_OVER_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND}};
 
 constexpr GameCreator s_gameCreators[] = {createMouseLayer, createLadderLayer, createSuperManLayer,
                                           createClassifyLayer};
@@ -63,8 +66,7 @@ Scene* MiniGameLayer::createSceneFor(MiniGameLayer* game) {
 
 MiniGameLayer::~MiniGameLayer() {
     if (!releaseResources) return;
-    for (const char* file : ownRigs) rigs().remove(file);
-    for (const char* file : ownSounds) AudioHelper::getInstance()->unloadSound(file);
+    for (const ScreenFiles* files : ownFiles) files->letGo();
 }
 
 bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
@@ -73,7 +75,7 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
     timerText = findUIChildByName<TextWidget>("text_timer");
     scoreText = findUIChildByName<TextWidget>("text_score");
     if (!timerText || !scoreText) return false;
-    preloadSounds({GAME_OVER_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND});
+    useFiles(EVERY_GAME_FILES);
     // The popups that a game opens during play.
     prepareLayoutTexts(MiniPauseLayer::LAYOUT);
     prepareLayoutTexts(MiniFinishLayer::LAYOUT);
@@ -89,15 +91,9 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
     return true;
 }
 
-void MiniGameLayer::preloadSounds(const std::vector<const char*>& files) {
-    // The game adds its own to those of every game, and all of them go with it.
-    ownSounds.insert(ownSounds.end(), files.begin(), files.end());
-    for (const char* file : files) AudioHelper::getInstance()->preloadSound(file);
-}
-
-void MiniGameLayer::loadRig(const char* file) {
-    ownRigs.push_back(file);
-    rigs().load(file);
+void MiniGameLayer::useFiles(const ScreenFiles& files) {
+    files.loadNow();
+    ownFiles.push_back(&files);
 }
 
 void MiniGameLayer::onEnter() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BaseGameLayer.h"
 #include "Classes/libs/kfr_extends/CoverLayer.h"
 #include "Classes/libs/kfr_extends/RecyclableNode.h"
@@ -89,9 +90,9 @@ protected:
     /// Now, and then once in each interval of play.
     void spawnEvery(float interval, const std::function<void()>& spawn);
 
-    /// These two load files that stay over a restart, and go when the player leaves the game.
-    void preloadSounds(const std::vector<const char*>& files);
-    void loadRig(const char* file);
+    /// Loads the game's files, those that the chooser has not had decoded ahead, which stay over a
+    /// restart and go when the player leaves the game.
+    void useFiles(const ScreenFiles& files);
 
     int score = 0;
     bool needPhysics = false;
@@ -112,7 +113,6 @@ private:
     vx::WeakPtr<namespaceBQ::CoverLayer> pauseLayer;
     bool covered = false;
     bool finishLayerShown = false;
-    std::vector<const char*> ownSounds;
-    std::vector<const char*> ownRigs;
+    std::vector<const ScreenFiles*> ownFiles;
     std::vector<vx::Subscription> observers;
 };

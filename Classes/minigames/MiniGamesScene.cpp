@@ -47,18 +47,20 @@ constexpr Card CARDS[] = {
     {"choose_3", "SuperMan", 0.6f, "SuperMan_Flying", anchor::TOP, anchor::TOP, {0, 0}},
     {"choose_4", "Animation_unify", 1, nullptr, anchor::TOP, anchor::TOP, {0, -20}}};
 
-constexpr SheetFiles SHEETS[] = {{"UI/Vexal_Ui0.plist", "UI/Vexal_Ui0.png"},
-                                 {"UI/Vexal_Ui1.plist", "UI/Vexal_Ui1.png"},
-                                 MINI_PUBLIC_SHEET};
-const GameFiles* const GAME_FILES[] = {&MOUSE_FILES, &LADDER_FILES, &SUPERMAN_FILES,
-                                       &CLASSIFY_FILES};
-constexpr const char* GAME_RIG_FILES[] = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE};
-constexpr const char* PREVIEW_RIG_FILES[] = {
-    "MiniGames/Animation/Animation_tree/Animation_tree.ExportJson",
-    "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson"};
+/// Behind the cover. The rigs of three of the games are there too, for their previews.
+const ScreenFiles CHOOSER_FILES{
+    .sheets = {{"UI/Vexal_Ui0.plist", "UI/Vexal_Ui0.png"},
+               {"UI/Vexal_Ui1.plist", "UI/Vexal_Ui1.png"},
+               MINI_PUBLIC_SHEET},
+    .rigs = {"MiniGames/Animation/Animation_tree/Animation_tree.ExportJson",
+             "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson"},
+    .borrowedRigs = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE}};
+/// By game index.
+const ScreenFiles* const GAME_FILES[] = {&MOUSE_FILES, &LADDER_FILES, &SUPERMAN_FILES,
+                                         &CLASSIFY_FILES};
 
 void dropGameRigs() {
-    for (const char* file : GAME_RIG_FILES) rigs().remove(file);
+    for (const std::string& file : CHOOSER_FILES.borrowedRigs) rigs().remove(file);
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned) {
 }
 
 MiniGamesScene::~MiniGamesScene() {
-    for (const char* file : PREVIEW_RIG_FILES) rigs().remove(file);
+    for (const std::string& file : CHOOSER_FILES.rigs) rigs().remove(file);
 }
 
 MiniGamesScene* MiniGamesScene::createWithGem(int earned) {
@@ -92,10 +94,7 @@ bool MiniGamesScene::initAsync() {
         earnedCoins > 0 ? SplashScreen::create(ADS_CROSSPROMO) : SplashScreen::create();
     if (!cover) return false;
     cover->coverUntilLoaded(*this, [this] { init(); });
-    for (const SheetFiles& sheet : SHEETS)
-        cover->loadImageAsync(sheet.picture, sheet.plist, TextureResType::SpriteSheet);
-    for (const char* file : PREVIEW_RIG_FILES) cover->loadArmatureFileAsync(file);
-    for (const char* file : GAME_RIG_FILES) cover->loadArmatureFileAsync(file);
+    cover->load(CHOOSER_FILES);
     return true;
 }
 
@@ -197,8 +196,7 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
         setAsideScreenUnderGames();
         // The game is built once its pictures have been decoded, which spares the step of the tap.
         // The stage ignores a game that could not be built, so the chooser then stays.
-        const GameFiles& files = *GAME_FILES[index];
-        rigs().preloadAsync(files.rigs, files.pictures, this, [this, index] {
+        GAME_FILES[index]->decodeAhead(this, [this, index] {
             gameChosen = false;
             if (leaving) return;
             Scene* game = MiniGameLayer::createScene(index);

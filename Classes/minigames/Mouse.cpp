@@ -20,12 +20,14 @@ constexpr const char* HIT_SOUND = "MiniGames/Sounds/mouse/drum_hit.mp3";
 
 }  // namespace
 
+const ScreenFiles MOUSE_FILES{.pictures = {"MiniGames/Mouse/mouse_bg.png"},
+                              .borrowedRigs = {MOLE_RIG_FILE},
+                              .sounds = {BOMB_SOUND, HIT_SOUND}};
+
 bool Mouse::init() {
     if (!initWithUI("", true)) return false;
-    preload(MOUSE_FILES);
-    preloadSounds({BOMB_SOUND, HIT_SOUND});
+    useFiles(MOUSE_FILES);
     setBackground("MiniGames/Mouse/mouse_bg.png");
-    rigs().load(MOLE_RIG_FILE);
     if (!initHoles()) return false;
     scoreLabel.prepare(*uiLayer);
     listenWhilePlaying(*this, [this](Touch& touch) {

@@ -17,6 +17,8 @@ using namespace namespaceBQ;
 namespace {
 
 constexpr const char* TRAFFIC_RIG = "car_yellow";
+constexpr const char* ROAD_RIG_FILE = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
+constexpr const char* TRAFFIC_RIG_FILE = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
 constexpr const char* START_SOUND = "MiniGames/Sounds/Racing/car_start.mp3";
 constexpr const char* DRIVE_BY_SOUND = "MiniGames/Sounds/Racing/car_drive_by.mp3";
 constexpr const char* CRASH_SOUND = "MiniGames/Sounds/Racing/crash.mp3";
@@ -62,14 +64,14 @@ void giveBody(Car& car, Size size, PhysicsMaterial material, Racing::Kind kind,
 
 }  // namespace
 
+const ScreenFiles RACING_FILES{.pictures = {"MiniGames/Racing/roadblock.png"},
+                               .rigs = {ROAD_RIG_FILE, TRAFFIC_RIG_FILE},
+                               .borrowedRigs = {AMBULANCE_RIG_FILE},
+                               .sounds = {START_SOUND, DRIVE_BY_SOUND, CRASH_SOUND, HIT_SOUND}};
+
 bool Racing::init() {
     if (!initWithUI("", true)) return false;
-    preload(RACING_FILES);
-    preloadSounds({START_SOUND, DRIVE_BY_SOUND, CRASH_SOUND, HIT_SOUND});
-    textures().load("MiniGames/Racing/roadblock.png");
-    loadRig(ROAD_RIG_FILE);
-    loadRig(TRAFFIC_RIG_FILE);
-    rigs().load(AMBULANCE_RIG_FILE);
+    useFiles(RACING_FILES);
     if (!initBackGround() || !initMyCar()) return false;
     setTouchEnable();
     return true;

@@ -87,17 +87,19 @@ void placeAfter(Node& sky, const Node& other) {
 
 }  // namespace
 
+const ScreenFiles SUPERMAN_FILES{.pictures = {SKY},
+                                 .sheets = {{"MiniGames/SuperMan/superman_images.plist",
+                                             "MiniGames/SuperMan/superman_images.png"}},
+                                 .borrowedRigs = {HERO_RIG_FILE},
+                                 .sounds = {BIRD_SOUND, BELL_SOUND, PLANE_SOUND}};
+
 bool SuperMan::init() {
     if (!initWithUI("", true)) return false;
-    preload(SUPERMAN_FILES);
-    registerSheet(
-        {"MiniGames/SuperMan/superman_images.plist", "MiniGames/SuperMan/superman_images.png"});
-    rigs().load(HERO_RIG_FILE);
+    useFiles(SUPERMAN_FILES);
     if (!initBackgrounds() || !initSuperMan()) return false;
     initTopGround();
     setTouchEnable();
     scheduleUpdate();
-    preloadSounds({BIRD_SOUND, BELL_SOUND, PLANE_SOUND});
     addTimeLabel.prepare(*uiLayer);
     subTimeLabel.prepare(*uiLayer);
     return true;

@@ -47,16 +47,19 @@ void flash(Sprite& item) {
 
 }  // namespace
 
+const ScreenFiles UNIFICATION_FILES{
+    .pictures = {"MiniGames/Unification/Unify_BJ.jpg", "MiniGames/Unification/Case2_2.png"},
+    .sheets = {{"MiniGames/Unification/images.plist", "MiniGames/Unification/images.png"}},
+    .sounds = {TAP_SOUND}};
+
 bool Unification::init() {
     if (!initWithUI("", true)) return false;
-    preload(UNIFICATION_FILES);
-    registerSheet({"MiniGames/Unification/images.plist", "MiniGames/Unification/images.png"});
+    useFiles(UNIFICATION_FILES);
     setBackground("MiniGames/Unification/Unify_BJ.jpg");
     if (!initCase()) return false;
     initMaterials();
     splitCell();
     setTouchEnable();
-    preloadSounds({TAP_SOUND});
     return true;
 }
 

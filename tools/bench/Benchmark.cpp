@@ -100,8 +100,8 @@ void playOffTheRoad(Tour& tour, Meters& meters) {
         openScreen("chooser", 1);
         Player().waitUntil(isSettled);
         meters[name].stepWith([game = create, files = files] {
-            rigs().preloadAsync(files->rigs, files->pictures, nullptr,
-                                [game] { stage().replace(MiniGameLayer::createSceneFor(game())); });
+            files->decodeAhead(nullptr,
+                               [game] { stage().replace(MiniGameLayer::createSceneFor(game())); });
         });
         tour.arriveAt(name);
         tour.playGame(GAME_SECONDS);

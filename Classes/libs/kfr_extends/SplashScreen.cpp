@@ -131,6 +131,16 @@ void SplashScreen::loadImageAsync(const std::string& path, const std::string& pl
     });
 }
 
+void SplashScreen::load(const ScreenFiles& files) {
+    for (const std::string& picture : files.pictures)
+        loadImageAsync(picture, "", TextureResType::Texture);
+    for (const SheetFiles& sheet : files.sheets)
+        loadImageAsync(sheet.picture, sheet.plist, TextureResType::SpriteSheet);
+    for (const std::string& rig : files.rigs) loadArmatureFileAsync(rig);
+    for (const std::string& rig : files.borrowedRigs) loadArmatureFileAsync(rig);
+    files.decodeSoundsAhead();
+}
+
 void SplashScreen::loadArmatureFileAsync(const std::string& path) {
     if (path.empty()) return;
     startLoad();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
 #include "Classes/services/AdEvent.h"
 
@@ -36,6 +37,9 @@ public:
     /// These two ignore an empty path.
     void loadImageAsync(const std::string& path, const std::string& plist, TextureResType type);
     void loadArmatureFileAsync(const std::string& path);
+    /// Each of the table's pictures, sheets and rigs, as the two calls above do; its sounds are
+    /// decoded in the background, and the cover does not wait for them.
+    void load(const ScreenFiles& files);
     /// Counts one more load, and one as done.
     void startLoad();
     void onLoadArmatureFile(float /*progress*/) { --pendingLoads; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+/// A sprite sheet: the file of its frames and the picture that they cut up.
+struct SheetFiles {
+    const char* plist;
+    const char* picture;
+};
+
+/// The files that a screen, a treatment or a game shows and plays, named once, so that decoding
+/// them ahead, loading them and letting them go all go by the one table.
+struct ScreenFiles {
+    std::vector<std::string> pictures{};
+    std::vector<SheetFiles> sheets{};
+    /// Those that go with their screen.
+    std::vector<std::string> rigs{};
+    /// Those that another screen loads and drops, as the chooser does the rigs of its previews.
+    std::vector<std::string> borrowedRigs{};
+    std::vector<std::string> sounds{};
+
+    /// Decodes in the background the pictures, sheets and rigs that are not there yet; `done` runs
+    /// once all are in, as `Loader::run` says. The sounds are decoded beside them, and nothing
+    /// waits for those. The sheets' frames wait for `loadNow`, which finds their pictures there.
+    void decodeAhead(const vx::Ref* requester, std::function<void()> done) const;
+    /// For a screen that is being built: what is not there yet is decoded now, side by side, and
+    /// the sheets are registered. The sounds are still decoded in the background.
+    void loadNow() const;
+    /// Has the sounds decoded in the background.
+    void decodeSoundsAhead() const;
+    /// Lets go of its own rigs and of its sounds.
+    void letGo() const;
+    /// Drops the frames of its sheets.
+    void dropSheets() const;
+};
+
+/// Registers the sheet's frames, loading its picture now unless it is there.
+void registerSheet(const SheetFiles& sheet);
