@@ -3,6 +3,7 @@
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/EventHelper.h"
 #include "Classes/app/Progress.h"
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
@@ -26,8 +27,6 @@ using namespace namespaceBQ;
 
 namespace {
 
-constexpr const char* RIG_FILES[] = {"HomeScene/Animation_logo/Animation_logo.ExportJson",
-                                     "HomeScene/BtnPlayAnimation/BtnPlayAnimation.ExportJson"};
 constexpr const char* BACKGROUND = "HomeScene/bg_home.jpg";
 constexpr const char* APPEAR = "Animation2_appear";
 constexpr const char* DISAPPEAR = "Animation2_disappear";
@@ -35,6 +34,13 @@ constexpr int ABOVE_PLAY_BUTTON_Z = 50;
 constexpr const char* NAME_VOICE = "Levels/VoiceOver/app_name.mp3";
 constexpr const char* PLAY_SOUND = "Sounds/StartPage/play.mp3";
 constexpr const char* EXIT_QUESTION = "Are you sure you want to exit the game?";
+
+const ScreenFiles HOME_FILES{
+    // With the picture of the play button's sparkle, and of the screens that follow.
+    .pictures = {BACKGROUND, "Levels/particles/star.png", "UI/Vexal_Ui0.png"},
+    .rigs = {"HomeScene/Animation_logo/Animation_logo.ExportJson",
+             "HomeScene/BtnPlayAnimation/BtnPlayAnimation.ExportJson"},
+    .sounds = {NAME_VOICE, PLAY_SOUND}};
 
 bool s_firstHomeEntry = true;
 
@@ -49,17 +55,15 @@ HomeScene* HomeScene::create(ADS_TYPE ads) {
 }
 
 HomeScene::~HomeScene() {
-    for (const char* file : RIG_FILES) rigs().remove(file);
+    for (const std::string& file : HOME_FILES.rigs) rigs().remove(file);
 }
 
 void HomeScene::preload() {
-    for (const char* file : RIG_FILES) rigs().loadAsync(file, nullptr, {});
-    for (const char* picture : {BACKGROUND, "UI/Vexal_Ui0.png"})
-        textures().loadAsync(picture, nullptr, [](Texture*) {});
+    HOME_FILES.decodeAhead(nullptr, {});
 }
 
 bool HomeScene::init() {
-    for (const char* file : RIG_FILES) rigs().load(file);
+    for (const std::string& file : HOME_FILES.rigs) rigs().load(file);
     textures().load(LOADING_PICTURE);
     return commonInit();
 }
@@ -68,7 +72,7 @@ bool HomeScene::initAsync(ADS_TYPE ads) {
     SplashScreen* cover = SplashScreen::create(ads);
     if (!cover) return false;
     cover->coverUntilLoaded(*this, [this] { commonInit(); });
-    for (const char* file : RIG_FILES) cover->loadArmatureFileAsync(file);
+    for (const std::string& file : HOME_FILES.rigs) cover->loadArmatureFileAsync(file);
     textures().load(LOADING_PICTURE);
     return true;
 }
@@ -86,7 +90,7 @@ bool HomeScene::commonInit() {
     }
     initDefaultData();
     playHomeMusic();
-    preloadSounds({NAME_VOICE, PLAY_SOUND});
+    HOME_FILES.decodeSoundsAhead();
     prepareLayoutTexts(BQPopups::YES_NO_LAYOUT, {{"text", EXIT_QUESTION}});
     runAction(act::after(SPOKEN_NAME_DELAY, [] { playSound(NAME_VOICE); }));
     setBackFunc([this] { return onAndroidBackKey(); });

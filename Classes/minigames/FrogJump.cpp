@@ -50,7 +50,7 @@ void cacheFallAnimation() {
 }  // namespace
 
 const ScreenFiles FROGJUMP_FILES{
-    .pictures = {"MiniGames/FrogJump/frog_bg.jpg"},
+    .pictures = {"MiniGames/FrogJump/frog_bg.jpg", GAIN_FONT_PAGE},
     .sheets = {{"MiniGames/FrogJump/frog_images.plist", "MiniGames/FrogJump/frog_images.png"}},
     .sounds = {JUMP_SOUND, SPLASH_SOUND, BELL_SOUND}};
 

@@ -16,6 +16,9 @@ inline constexpr const char* AMBULANCE_RIG_FILE = "MiniGames/Racing/car/car.Expo
 
 inline constexpr const char* GAIN_FONT = "fonts/mininumber_1.fnt";
 inline constexpr const char* LOSS_FONT = "fonts/mininumber_2.fnt";
+// The pictures of their glyphs, which a game that shows them has decoded ahead.
+inline constexpr const char* GAIN_FONT_PAGE = "fonts/mininumber_1.png";
+inline constexpr const char* LOSS_FONT_PAGE = "fonts/mininumber_2.png";
 inline constexpr const char* JUMP_SOUND = "MiniGames/Sounds/Frog/jump.mp3";
 
 /// Each game's files, which the chooser has decoded ahead before it opens the game.

@@ -20,7 +20,7 @@ constexpr const char* HIT_SOUND = "MiniGames/Sounds/mouse/drum_hit.mp3";
 
 }  // namespace
 
-const ScreenFiles MOUSE_FILES{.pictures = {"MiniGames/Mouse/mouse_bg.png"},
+const ScreenFiles MOUSE_FILES{.pictures = {"MiniGames/Mouse/mouse_bg.png", GAIN_FONT_PAGE},
                               .borrowedRigs = {MOLE_RIG_FILE},
                               .sounds = {BOMB_SOUND, HIT_SOUND}};
 

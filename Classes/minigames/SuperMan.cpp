@@ -87,7 +87,7 @@ void placeAfter(Node& sky, const Node& other) {
 
 }  // namespace
 
-const ScreenFiles SUPERMAN_FILES{.pictures = {SKY},
+const ScreenFiles SUPERMAN_FILES{.pictures = {SKY, GAIN_FONT_PAGE, LOSS_FONT_PAGE},
                                  .sheets = {{"MiniGames/SuperMan/superman_images.plist",
                                              "MiniGames/SuperMan/superman_images.png"}},
                                  .borrowedRigs = {HERO_RIG_FILE},

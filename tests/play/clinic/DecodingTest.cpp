@@ -1,0 +1,48 @@
+#include "Classes/minigames/MiniGamesScene.h"
+#include "Classes/minigames/MiniPauseLayer.h"
+#include "Classes/treatment/CustomLevelLayer.h"
+#include "engine/assets/DecodeLog.h"
+#include "tests/support/ClinicTest.h"
+#include "tools/players/Gamer.h"
+
+using namespace vx;
+using testing::ElementsAre;
+
+namespace {
+
+class Decoding : public ClinicTest {
+protected:
+    Gamer gamer{player};
+};
+
+TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
+    decodes().watchThisThread();
+    start();
+    waitForTitle();
+    pressPlay();
+    waitFor<WaitingRoomScene>();
+    waitUntilSeated(1);
+    tapPatient(0);
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    press("choose_1");
+    require(gamer.passRules(), "the game did not start");
+    gamer.playUntil([] { return false; }, Gamer::Move::Good, 0, 5);
+    press("btn_pause");
+    waitFor<MiniPauseLayer>();
+    player.wait(2.1);
+    press("btn_exit");
+    waitFor<MiniGamesScene>();
+    press("btn_back");
+    waitFor<CustomLevelLayer>();
+    player.wait(2);
+
+    // The logo, shown as the game starts; the click of every button, which stays decoded for the
+    // whole run; and the story picture, which the waiting room makes as the patient is tapped.
+    EXPECT_THAT(decodes().take(), ElementsAre("loading/ui_loading.jpg", "Sounds/Public/button.mp3",
+                                              "WaitingRoomScene/story/Level1/model1.jpg"));
+}
+
+}  // namespace
