@@ -1,7 +1,8 @@
 """Speaks a text with Festival, in a speaker's pitch and a tone of voice.
 
 The pitch is set inside the synthesiser: the voice's models of the pitch are moved, and those of the
-timbre are left as they are, so that the voice keeps its own formants and stays easy to follow.
+timbre are left as they are. A shorter vocal tract is given by the synthesiser's own frequency
+warping, which lays the same spectral envelope over a stretched frequency axis.
 """
 
 import re
@@ -12,6 +13,7 @@ from pathlib import Path
 import numpy as np
 
 from art.baker.store import cached_file
+from art.sound.intonation import follow
 from art.sound.mastering import limit
 from art.sound.programs import output_of, read_wav
 from art.sound.synth import band, samples, unit
@@ -23,31 +25,42 @@ VOICE_FILE = Path(
 
 @dataclass(frozen=True)
 class Speaker:
-    """Both are factors on Festival's own voice."""
+    """Factors on Festival's own voice: its pitch, how far its intonation moves, its pace and the
+    length of its vocal tract, which in a child is shorter and gives higher formants. `pause`
+    follows each phrase."""
 
     pitch: float
     pace: float
+    range: float = 1.0
+    tract: float = 1.0
+    pause: float = 0.2
 
 
 @dataclass(frozen=True)
 class Tone:
-    """Factors on a speaker's pitch, on how far the voice rises and falls, and on its pace."""
+    """Factors on a speaker's pitch, on how far the voice rises and falls, and on its pace. A tone
+    with a `melody` leads the phrase's pitch along it: pairs of a place in the phrase (0 to 1) and
+    semitones about its middle."""
 
     pitch: float
     range: float
     pace: float = 1.0
+    melody: tuple = ()
 
 
-DENTIST = Speaker(pitch=1.08, pace=0.86)
-CHILD = Speaker(pitch=1.24, pace=0.85)
+# A grown-up talking to a small child: higher than her own voice, wider and slower, with time
+# between phrases. A child's voice is higher still, from a shorter vocal tract.
+DENTIST = Speaker(pitch=1.17, pace=0.7, range=1.6, pause=0.35)
+CHILD = Speaker(pitch=1.68, pace=0.95)
 
 PLAIN = Tone(pitch=1.0, range=1.1)
-CHEERING = Tone(pitch=1.06, range=1.25)
-ASKING = Tone(pitch=1.03, range=1.3)
-SORRY = Tone(pitch=0.95, range=0.8, pace=0.94)
+# Up to a high, then far down: a grown-up cheering a small child on.
+CHEERING = Tone(pitch=1.0, range=1.25, pace=0.8, melody=((0, 2), (0.3, 7), (1, -6)))
+ASKING = Tone(pitch=1.0, range=1.3, melody=((0, -4), (0.5, -1), (1, 7)))
+SORRY = Tone(pitch=0.95, range=1.0, pace=0.94)
 
-PAUSE = 0.2
 BREATH = 0.015
+SHORT = 3
 # A little of the band that makes a voice sound close and warm, 150 to 400 Hz.
 WARMTH = 0.45
 
@@ -58,13 +71,26 @@ def _ranges(header, name):
     return [tuple(map(int, part.split("-"))) for part in found.split(",")]
 
 
+# The all-pass constant that the voice's spectra were analysed with, as its file gives it.
+WARPING = re.compile(rb"ALPHA=([\d.]+)")
+
+
 @cache
-def voice_file(pitch, rise):
-    """A copy of the voice whose pitch is `pitch` times its own, and whose intonation moves
-    `rise` times as far about the voice's middle pitch."""
+def voice_file(pitch, rise, tract=1.0):
+    """A copy of the voice whose pitch is `pitch` times its own, whose intonation moves `rise`
+    times as far about the voice's middle pitch, and whose vocal tract is `tract` times as long."""
     original = VOICE_FILE.read_bytes()
-    key = b"voice %.3f %.3f " % (pitch, rise) + original
-    return cached_file(key, lambda: _pitched(original, pitch, rise))
+    key = b"voice %.3f %.3f %.3f " % (pitch, rise, tract) + original
+    return cached_file(key, lambda: _shortened(_pitched(original, pitch, rise), tract))
+
+
+def _shortened(voice, tract):
+    """Synthesising with a smaller all-pass constant than the analysis used moves every formant
+    up: near the bottom of the spectrum by 1 / `tract`, and less towards the top."""
+    own = float(WARPING.search(voice).group(1))
+    stretch = (1 + own) / (1 - own) * tract
+    warping = b"ALPHA=%.4f" % ((stretch - 1) / (stretch + 1))
+    return WARPING.sub(warping, voice, count=1)
 
 
 def _pitched(original, pitch, rise):
@@ -90,10 +116,12 @@ def _pitched(original, pitch, rise):
     return bytes(voice)
 
 
-def festival(text, pitch=1.0, rise=1.0, pace=1.0):
-    """Festival's voice at a pitch, range and pace, without the silence at either end."""
+def festival(text, pitch=1.0, rise=1.0, pace=1.0, tract=1.0):
+    """Festival's voice at a pitch, range, pace and length of vocal tract, without the silence at
+    either end."""
+    voice = voice_file(round(pitch, 3), round(rise, 3), round(tract, 3))
     setup = f"""(begin (voice_cmu_us_slt_arctic_hts)
-        (set! hts_engine_params (append '(("-m" "{voice_file(round(pitch, 3), round(rise, 3))}")
+        (set! hts_engine_params (append '(("-m" "{voice}")
                                          ("-r" {pace:.3f})) hts_engine_params)))"""
     speech = read_wav(
         output_of(["text2wave", "-eval", setup, "-o", "{out}", "{in}"], text.encode())
@@ -103,12 +131,20 @@ def festival(text, pitch=1.0, rise=1.0, pace=1.0):
     return speech[max(heard[0] - samples(0.01), 0) : heard[-1] + samples(0.04)]
 
 
-def phrase(speaker, text, tone):
-    return festival(text, speaker.pitch * tone.pitch, tone.range, speaker.pace * tone.pace)
+def phrase(speaker, text, tone, quicker=1.0):
+    pace = speaker.pace * tone.pace * quicker
+    rise = speaker.range * tone.range
+    spoken = festival(text, speaker.pitch * tone.pitch, rise, pace, speaker.tract)
+    # A long phrase keeps its own intonation, widened; a word or two on their own get the melody.
+    short = len(text.split()) <= SHORT
+    return follow(spoken, tone.melody) if tone.melody and short else spoken
 
 
-def say(speaker, *phrases):
-    """Speaks pairs of a text and its tone, with a short pause after each."""
-    pieces = [np.pad(phrase(speaker, *pair), (0, samples(PAUSE))) for pair in phrases]
+def say(speaker, *phrases, quicker=1.0):
+    """Speaks pairs of a text and its tone, with the speaker's pause after each, `quicker` times
+    as fast as the speaker's own pace."""
+    pieces = [
+        np.pad(phrase(speaker, *pair, quicker), (0, samples(speaker.pause))) for pair in phrases
+    ]
     line = np.concatenate(pieces)
     return limit(unit(line + WARMTH * band(line, 150, 400)), 0.7)

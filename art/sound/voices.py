@@ -6,9 +6,6 @@ from art.baker import recipe
 from art.sound.speech import ASKING, CHEERING, CHILD, DENTIST, PLAIN, SORRY, Speaker
 from art.sound.writers import voice
 
-# A word or two on their own are drawn out, or they would be over before a child listens.
-CHEERER = Speaker(pitch=1.1, pace=0.8)
-
 # A praise comes together with the chime of a finished tool, and waits for the chime to ring out.
 PRAISE_LEAD = 0.3
 
@@ -29,7 +26,7 @@ class Line:
 
 
 def praise(name, text):
-    return Line(f"Sounds/Voice/{name}.mp3", 1.5, CHEERER, ((text, CHEERING),), PRAISE_LEAD)
+    return Line(f"Sounds/Voice/{name}.mp3", 1.5, DENTIST, ((text, CHEERING),), PRAISE_LEAD)
 
 
 def story(name, seconds, *phrases):
@@ -81,10 +78,10 @@ LINES = {
         ),
     ),
     "prompt": (
-        Line("Sounds/Voice/tryanothertool.mp3", 2, DENTIST, (("Try another tool!", PLAIN),)),
-        Line("Levels/VoiceOver/app_name.mp3", 2, CHEERER, (("Vexal Dental!", CHEERING),)),
-        Line("Levels/VoiceOver/ready.mp3", 1, CHEERER, (("Ready?", ASKING),)),
-        Line("Levels/VoiceOver/go.mp3", 1, CHEERER, (("Go!", CHEERING),)),
+        Line("Sounds/Voice/tryanothertool.mp3", 2, DENTIST, (("Try another tool!", CHEERING),)),
+        Line("Levels/VoiceOver/app_name.mp3", 2, DENTIST, (("Vexal Dental!", CHEERING),)),
+        Line("Levels/VoiceOver/ready.mp3", 1, DENTIST, (("Ready?", ASKING),)),
+        Line("Levels/VoiceOver/go.mp3", 1, DENTIST, (("Go!", CHEERING),)),
     ),
 }
 

@@ -3,7 +3,7 @@ import unittest
 import numpy as np
 
 from art.baker import BakeError
-from art.sound import mastering, speech, synth
+from art.sound import intonation, mastering, speech, synth
 from art.sound.programs import decode_mp3
 from art.sound.score import Player, Program, Score, Section
 
@@ -44,17 +44,35 @@ class SoundTest(unittest.TestCase):
         self.assertAlmostEqual(
             np.median(pitches(raised)) / np.median(pitches(own)), 1.24, delta=0.04
         )
-        frequency = np.fft.rfftfreq(2048, 1 / synth.RATE)
-        formants = (frequency > 300) & (frequency < 4000)
-        warps = np.arange(0.85, 1.16, 0.005)
-        errors = [
-            np.mean(
-                (np.interp(frequency, frequency * warp, envelope(own)) - envelope(raised))[formants]
-                ** 2
-            )
-            for warp in warps
-        ]
-        self.assertAlmostEqual(warps[np.argmin(errors)], 1, delta=0.04)
+        self.assertAlmostEqual(best_warp(own, raised), 1, delta=0.04)
+
+    def test_a_shorter_vocal_tract_raises_the_formants_and_not_the_pitch(self):
+        text = "I forgot to brush my teeth, and I ate too many sweets."
+        own, child = speech.festival(text), speech.festival(text, tract=0.9)
+        self.assertAlmostEqual(np.median(pitches(child)) / np.median(pitches(own)), 1, delta=0.04)
+        self.assertGreater(best_warp(own, child), 1.05)
+
+    def test_a_melody_leads_the_pitch_and_keeps_the_timing(self):
+        spoken = speech.festival("Fantastic, wonderful!", pitch=1.2)
+        led = intonation.follow(spoken, ((0, 5), (1, -5)))
+        self.assertEqual(len(led), len(spoken))
+        found = np.log2(pitches(led)) * 12
+        quarter = len(found) // 4
+        self.assertGreater(np.median(found[:quarter]) - np.median(found[-quarter:]), 6)
+
+
+def best_warp(own, other):
+    """The stretch of the frequency axis that best lays one envelope over the other."""
+    frequency = np.fft.rfftfreq(2048, 1 / synth.RATE)
+    formants = (frequency > 300) & (frequency < 4000)
+    warps = np.arange(0.85, 1.3, 0.005)
+    errors = [
+        np.mean(
+            (np.interp(frequency, frequency * warp, envelope(own)) - envelope(other))[formants] ** 2
+        )
+        for warp in warps
+    ]
+    return warps[np.argmin(errors)]
 
 
 def voiced_frames(signal, size, hop):
