@@ -9,13 +9,18 @@ from art.clinic import interior as room
 SHEET = "WaitingRoomScene/waitingRoom_images.plist"
 WALL = "#c9f1ec"
 FLOOR_TOP = 430
-BUBBLE = (120, 140)
-# From the top of the head: clear of the face below, the top bar above and the screen's right edge.
-BUBBLE_AT = (92, 33)
-ICON_Y = -24
+BUBBLE = (88, 128)
+"""The bubble's body, outline included."""
+TAIL = 18
+"""How far its tail reaches out on the left, towards the child."""
+# Beside the head rather than over it, since the shoes of a child in the row behind come down to
+# just above this child's head; clear of the face, and of the screen's right edge.
+BUBBLE_AT = (112, -44)
+"""The middle of the body, from the top of the head, y up."""
+ICON_Y = -20
 """The middle of the treatment's sign, from the bubble's middle, y down."""
-BAR = (64, 18)
-BAR_LEFT, BAR_Y = -20, 28
+BAR = (44, 16)
+BAR_LEFT, BAR_Y = -8, 38
 """The left end and the middle of the bar of time left: beside the clock, under the sign."""
 
 
@@ -35,7 +40,7 @@ def _wall():
         (room.pendant(x, -60, k.YELLOW) for x in (50, 590)),
         k.place(decor.sunny_window(k.YELLOW), 150, 220, (1.05, 0.8)),
         k.place(decor.rainbow_window(k.YELLOW), 490, 220, (1.05, 0.8)),
-        k.place(decor.clock(k.ORANGE), room.MIDDLE, 258, 0.6),
+        k.place(decor.clock(k.ORANGE), room.MIDDLE, 160, 0.6),
         k.place(room.palm(k.PINK), room.MIDDLE, 456, 0.72),
         k.mirrored(k.place(room.palm(), -6, 470), room.MIDDLE),
     )
@@ -85,10 +90,10 @@ def _clock(x, y):
 
 
 def _bubble():
-    """Around the origin, with its tail towards the child at the lower left."""
+    """Around the origin, with its tail towards the child's head on the left."""
     outline = (
-        "M-36 -66H36Q56 -66 56 -46V30Q56 50 36 50H-10Q-20 61 -38 64Q-30 57 -30 50"
-        "H-36Q-56 50 -56 30V-46Q-56 -66 -36 -66Z"
+        "M-26 -62H26Q42 -62 42 -46V46Q42 62 26 62H-26Q-42 62 -42 46V30"
+        "Q-50 33 -60 31Q-51 24 -42 8V-46Q-42 -62 -26 -62Z"
     )
     # The track runs on under the clock, so that the bar seems to come out of it.
     width, height = BAR[0] + 14, BAR[1] + 8
@@ -117,22 +122,25 @@ def _bar():
 
 @recipe
 def sheet():
+    width, height = BUBBLE
     frames = {
         "sofa.png": Picture.centred(room.sofa("#8fa2f7"), 272, 256),
-        "waiting_bubble.png": Picture.centred(_bubble(), *BUBBLE),
+        "waiting_bubble.png": Picture(
+            _bubble(), (-width / 2 - TAIL, -height / 2, width + TAIL, height)
+        ),
         "waiting_bar.png": Picture(_bar(), (0, 0, *BAR)),
     }
     for level in range(len(signs.COLOURS)):
         frames[f"operation{level + 1}.png"] = Picture.centred(signs.sign(level), 96, scale=0.875)
     yield Sheet(SHEET, frames)
-    middle_x, middle_y = BUBBLE[0] / 2, BUBBLE[1] / 2
+    middle_x, middle_y = TAIL + width / 2, height / 2
     bar_at = (middle_x + BAR_LEFT + BAR[0] / 2, middle_y - BAR_Y)
     box = w.image(
         "box",
         "waiting_bubble.png",
         w.image("pic", "operation1.png", at=(middle_x, middle_y - ICON_Y)),
         w.loading_bar("ProgressBar", "waiting_bar.png", at=bar_at),
-        at=BUBBLE_AT,
+        at=(BUBBLE_AT[0] - TAIL / 2, BUBBLE_AT[1]),
     )
     path = "WaitingRoomScene/Reception_ui/Reception_ui.ExportJson"
     yield Layout(path, [SHEET], w.panel("box_abs", box), fill=False)
