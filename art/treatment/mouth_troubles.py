@@ -5,8 +5,8 @@ from art.treatment.instruments import PASTE, PASTE_LINE
 from art.treatment.mouth import SORE_GUM, behind_lips
 
 ACHING = "#f3e6c4"
-DECAY = "#4b2b2b"
-DECAY_RIM = "#a9754f"
+DECAY = "#6e4034"
+DECAY_RIM = "#b98049"
 BREAK = "#c4d8f0"
 """The fresh face of a clean break in white enamel."""
 
@@ -141,13 +141,11 @@ def decay(tooth, variant):
 
 
 def rot():
-    """A dark, ragged patch with cracks, about 44 across."""
-    return k.group(
-        k.path(_blob([20, 18, 21, 19, 17, 21, 20, 17, 20, 21, 17, 19, 21]), DECAY_RIM, 0),
-        k.stroke("M6 -10L12 -15L11 -21M-9 6L-15 10L-16 16M8 9L14 15", DECAY, 2.2),
-        k.path(_blob([15, 12, 16, 14, 11, 15, 15, 11, 14, 16, 11, 14, 15]), DECAY, 0),
-        _dots([(-4, -3, 2.5), (4, 4, 1.8)], "#7a4a3c"),
-    )
+    """A round hole with a caramel rim, as a cartoon draws one: about 34 across."""
+    rim = k.path(_blob([17, 16.5, 17.5, 16.5, 16, 17.5, 16.5, 17]), DECAY_RIM, 0)
+    hole = k.path(_blob([12, 11, 12.5, 11.5, 10.5, 12.5, 11.5, 11], 0.5, 1.5), DECAY, 0)
+    # Lit from the upper left like everything else, so the shade falls inside the near edge.
+    return rim + k.shaded(hole, depth=(-3, -4))
 
 
 def drilled_hole(tooth):
