@@ -2,7 +2,7 @@
 
 from art import kit as k
 from art.treatment.instruments import PASTE, PASTE_LINE
-from art.treatment.mouth import SORE_GUM, behind_lips
+from art.treatment.mouth import GUM_SHADE, SORE_GUM, behind_lips
 
 ACHING = "#f3e6c4"
 DECAY = "#6e4034"
@@ -184,15 +184,12 @@ def sore_molar(tooth, _variant):
     )
 
 
-def _chipped(tooth, corner, is_large):
-    """A white tooth that has lost a clean piece from a corner of its biting edge.
-
-    `corner` is 1 for the right and -1 for the left corner, before the tooth is set in the jaw.
-    """
+def broken_tooth(tooth):
+    """The loose part of a tooth that has broken clean across one corner."""
     width, height = tooth.width, tooth.height
-    high, knee_x, knee_y, low_x = (-0.16, 0.1, 0.12, -0.22) if is_large else (0.16, 0.2, 0.3, 0.02)
-    points = [(width / 2 + 4, height * high), (width * knee_x, height * knee_y)]
-    points += [(width * low_x, height / 2 + 4)]
+    corner = 1 if tooth.x > 0 else -1
+    points = [(width / 2 + 4, height * -0.16), (width * 0.1, height * 0.12)]
+    points += [(width * -0.22, height / 2 + 4)]
     points = [(corner * x, y) for x, y in points]
     fracture = "M{} {}L{} {}L{} {}".format(*(value for point in points for value in point))
     chip = k.path(f"{fracture}H{corner * (width / 2 + 4)}Z")
@@ -200,18 +197,10 @@ def _chipped(tooth, corner, is_large):
     return tooth.put(k.cut(chip, enamel), k.clip(tooth.crown(), k.stroke(fracture)))
 
 
-def chipped_tooth(tooth):
-    """A tooth with a small clean chip out of it, which a new one will take the place of."""
-    return _chipped(tooth, -1 if tooth.x > 0 else 1, is_large=False)
-
-
-def broken_tooth(tooth):
-    """The loose part of a tooth that has broken clean across one corner."""
-    return _chipped(tooth, 1 if tooth.x > 0 else -1, is_large=True)
-
-
-def stub(tooth):
-    """The smooth peg that is left under a broken tooth."""
-    neck = -tooth.height / 2 + 2
-    peg = f"M-17 {neck + 14}C-15 {neck - 4} 15 {neck - 4} 17 {neck + 14}L13 -3Q12 2 6 2H-6Q-12 2 -13 -3Z"
-    return tooth.put(k.shaded(k.path(peg, k.CREAM, 3), depth=(5, 0)))
+def gap(tooth):
+    """Where a tooth has come out: a soft bump of gum over the space that a new one goes into."""
+    half, edge = tooth.width * 0.4, -tooth.height / 2 + 18
+    arc = f"M{-half} {edge}Q0 {edge + 16} {half} {edge}"
+    bump = k.path(f"{arc}V{edge - 12}H{-half}Z", GUM_SHADE, 0)
+    shine = f"M{-half * 0.45} {edge + 3}Q0 {edge + 8} {half * 0.45} {edge + 3}"
+    return tooth.put(bump, k.stroke(arc, width=3), k.stroke(shine, k.WHITE, 3, 0.5))

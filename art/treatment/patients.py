@@ -94,8 +94,10 @@ def _add_teeth_to_decorate(rig, chart):
         if mark == ".":
             rig.bone(name, tooth.centre, empty_region(*tooth.centre))
             continue
-        before = troubles.stub(tooth) if mark == "B" else troubles.chipped_tooth(tooth)
-        rig.bone(name, tooth.centre, *framed(before, *map(tooth.drawing, TOOTH_COLOURS)))
+        # A broken tooth leaves a gap once it is pulled, and the tweezers fill every gap.
+        rig.bone(
+            name, tooth.centre, *framed(troubles.gap(tooth), *map(tooth.drawing, TOOTH_COLOURS))
+        )
         if mark == "B":
             rig.bone(f"{name}_broken", tooth.centre, *framed(troubles.broken_tooth(tooth)))
 
