@@ -39,8 +39,6 @@ _POLISHER = (-6, 58)
 _SEAM = (-6, 92)
 
 _KNIFE_TRAVEL = (210, 61)
-_CUT_MARKS = ((0.3, 1), (0.47, 1.12), (0.64, 1.24))
-"""Where the marks along the cut stand, as shares of its length, and how large they are."""
 _STITCH_STEP = (-11, -27)
 
 
@@ -57,32 +55,14 @@ def _sweep(middle, dx, dy):
 
 
 def _cut_guide():
-    """Where the knife is to be drawn: marks along the cut that lead to an arrowhead at its end."""
+    """Where the knife is to be drawn: a dashed line along the cut. The game's own arrow shows the
+    way, so the line carries no arrow of its own."""
     (x, y), (dx, dy) = _KNIFE, _KNIFE_TRAVEL
-    length, head = math.hypot(dx, dy), 52
     dashes = (
-        f'<path d="M8 0H{length - head}" fill="none" stroke="{{}}" stroke-width="{{}}" '
-        'stroke-linecap="round" stroke-dasharray="10 14"/>'
+        f'<path d="M{x} {y}l{dx} {dy}" fill="none" stroke="{{}}" stroke-width="{{}}" '
+        'stroke-linecap="round" stroke-dasharray="12 14"/>'
     )
-
-    def chevron(size):
-        points = [(-12, -16), (1, -16), (15, 0), (1, 16), (-12, 16), (2, 0)]
-        return k.polygon([(u * size, v * size) for u, v in points], k.GREEN, rounding=3)
-
-    marks = (k.place(chevron(size), length * share, 0) for share, size in _CUT_MARKS)
-    arrowhead = k.shaded(
-        k.polygon([(head, 0), (-2, -33), (9, 0), (-2, 33)], k.GREEN, rounding=6),
-        depth=(0, 5),
-        shine=f"M8 -17L{head - 14} -5",
-        shine_width=4,
-    )
-    guide = k.group(
-        dashes.format(k.INK, 13),
-        dashes.format(k.WHITE, 7),
-        marks,
-        k.place(arrowhead, length - head, 0),
-    )
-    return k.place(guide, x, y, turn=math.degrees(math.atan2(dy, dx)))
+    return dashes.format(k.INK, 13) + dashes.format(k.WHITE, 7)
 
 
 def _pattern_tile(variant):

@@ -2,23 +2,38 @@
 
 from art import kit as k
 from art.baker import Picture
+from art.kit.props import TOOTH
 
 PAN_SIZE = (720, 282)
 TOOTH_COLOURS = (k.WHITE, "#ff9fb8", "#ffae85", "#ffdd80", "#a5eaa2", "#8ad9fb", "#ccb1fb")
 
 
+def _liner_print(x, y, variant):
+    """One repeat of the little pictures printed on the paper that lines the tray."""
+    ink = "#c3dcf4"
+    tooth = k.place(k.path(TOOTH, ink, 0), x, y, 0.22, (-12, 10)[variant])
+    spots = ((x + 46, y + 30, 5), (x - 40, y + 44, 3.5))
+    return k.group(
+        tooth,
+        (k.circle(u, v, radius, ink, 0) for u, v, radius in spots),
+        k.sparkle(x + 52, y - 26, 9, ink),
+    )
+
+
 def _pan():
+    """A white tray lined with printed paper, so that it is a cheerful thing even when empty."""
     width, height = PAN_SIZE
     rim = k.box(2, 2, width - 4, height + 60, 56, k.linear(k.WHITE, "#d5e0f0"))
     well = k.box(24, 24, width - 48, height + 60, 38, "#dbe6f6", 0)
-    gleams = [
-        k.polygon(
-            [(x, 0), (x + wide, 0), (x + wide - 150, height), (x - 150, height)], "#e7effb", 0
-        )
-        for x, wide in ((190, 60), (268, 18), (620, 44))
-    ]
-    floor = k.shaded(well, gleams, depth=(0, -10), dark="#b3c4df")
-    return Picture(rim + floor, (0, 0, width, height))
+    paper = k.box(40, 36, width - 80, height + 60, 26, "#eaf4fd", 2.5, "#b9cde6")
+    step = 120
+    prints = (
+        _liner_print(x + (row % 2) * step / 2, y, (row + column) % 2)
+        for row, y in enumerate(range(90, height + 60, 100))
+        for column, x in enumerate(range(60, width, step))
+    )
+    floor = k.shaded(well, depth=(0, -10), dark="#b3c4df")
+    return Picture(rim + floor + k.shaded(paper, prints, depth=(0, -6)), (0, 0, width, height))
 
 
 def happy_tooth(colour, width):
