@@ -126,6 +126,7 @@ std::optional<std::string> Files::readRegular(const std::string& path, std::stri
         problem = "is larger than 64 MB";
         return std::nullopt;
     }
+    errno = 0;
     std::optional<std::string> bytes = readAll(file.number, status.st_size);
     if (!bytes) problem = "cannot be read: " + reasonText(errno ? errno : EIO);
     return bytes;
