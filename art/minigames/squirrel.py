@@ -8,23 +8,33 @@ from art.minigames.scenery import leaf, smile
 BARK, GRAIN = "#b9805a", "#96603f"
 FUR, BIB = "#f08a3e", "#ffe9c9"
 
-# Four trunks are all there is of the column, so together they are as tall as the tallest screen.
-TRUNK_WIDTH, STEP = 132, 376
-# The game centres a branch on its trunk, and stands the squirrel 150 above that trunk's foot.
-BRANCH = (220, 160)
+# The column stands on the screen's bottom edge, a trunk to a step, and the third branch up must
+# stay clear of the score bar on a screen 960 high. Above the four trunks, the backdrop carries the
+# trunk on to the top of the tallest screen.
+TRUNK_WIDTH, STEP = 132, 310
+# The game centres a branch on its trunk, and stands the squirrel 150 above that trunk's foot; the
+# fruit, 70 above the branch's lower edge, hangs under the bough.
+BRANCH = (220, 260)
 PERCH = BRANCH[1] / 2 + STEP / 2 - 150
 FRUIT_SIZE = 88
+COLUMN = 4 * STEP
+
+
+def _bark(top, height):
+    half = TRUNK_WIDTH / 2 - k.LINE / 2
+    return k.group(
+        k.box(-half, top, 2 * half, height, 0, BARK),
+        k.box(-28, top, 34, height, 0, k.tint(BARK, 0.16), 0),
+    )
 
 
 def _trunk():
-    half = TRUNK_WIDTH / 2 - k.LINE / 2
-    grain = "M-36 24q-6 40 0 84M34 60q6 30 0 70M-4 130q5 24 0 50M-34 200q5 30 -2 66M38 290q-5 30 0 62M-20 310q-4 22 0 44M6 10v40"
+    grain = "M-36 20q-6 34 0 70M34 50q6 25 0 58M-4 108q5 20 0 42M-34 166q5 25 -2 55M38 240q-5 25 0 52M6 8v34"
     drawing = k.group(
-        k.box(-half, -20, 2 * half, STEP + 40, 0, BARK),
-        k.box(-28, -20, 34, STEP + 40, 0, k.tint(BARK, 0.16), 0),
+        _bark(-20, STEP + 40),
         k.stroke(grain, GRAIN, 5),
-        k.ellipse(12, 244, 16, 24, BARK, 5, GRAIN),
-        k.ellipse(12, 246, 6, 11, GRAIN, 0),
+        k.ellipse(12, 202, 16, 24, BARK, 5, GRAIN),
+        k.ellipse(12, 204, 6, 11, GRAIN, 0),
     )
     return Picture(drawing, (-TRUNK_WIDTH / 2, 0, TRUNK_WIDTH, STEP + 1))
 
@@ -177,6 +187,9 @@ def treetops():
                 for shift in (1, 0)
                 for x in range(-560 + shift * 125, 420, 250)
             ),
+            # Behind the top of the column, where the tallest screens see past its four trunks.
+            _bark(scenery.TOP - 20, scenery.HEIGHT - COLUMN + 60),
+            k.stroke("M-34 -700q5 25 -2 55M30 -620q-5 25 0 52M-6 -520q4 20 0 40", GRAIN, 5),
         ),
     )
 
