@@ -126,80 +126,14 @@ def _toy_train(ground):
     return k.place(k.group(k.stroke("M-220 -30H120", "#b3a9cf", 5), wagons, engine), 14, ground)
 
 
-# The board holds every grid, from the smallest to the largest, in a quilt of nested borders:
-# each larger grid covers one more of them.
-BOARD = 612
-BOARD_Y = -3
-BORDERS = ((282, "#e3f1ff", "star"), (228, "#ffe6ee", "heart"), (178, "#fff2c6", "dot"))
-CENTRE = 128
-FRAME_WOOD = "#f4c98f"
+# The grids grow from 237 to 536 points across, about the middle of the screen; the light behind
+# them has no edge, so that no grid looks lost in a frame meant for a larger one.
+GRID_Y = -3
 
 
-def _dashed(drawing):
-    return drawing.replace("<rect", '<rect stroke-dasharray="10 8"')
-
-
-def _square(half, radius, fill="none", line=0, ink=k.INK):
-    return k.box(-half, BOARD_Y - half, 2 * half, 2 * half, radius, fill, line, ink)
-
-
-def _motifs(outer, inner, motif, colour):
-    """Small shapes sewn along the middle of a border."""
-    middle = (outer + inner) / 2
-    steps = max(round(2 * middle / 52), 2)
-    spots = {
-        (round(x, 1), round(y, 1))
-        for t in range(steps)
-        for x, y in (
-            (-middle + 2 * middle * t / steps, -middle),
-            (middle, -middle + 2 * middle * t / steps),
-            (middle - 2 * middle * t / steps, middle),
-            (-middle, middle - 2 * middle * t / steps),
-        )
-    }
-    size = (outer - inner) * 0.2
-    draw = {
-        "star": lambda x, y: k.star(x, y, size * 1.2, colour, 0),
-        "heart": lambda x, y: k.heart(x, y, size, colour, 0),
-        "dot": lambda x, y: k.circle(x, y, size * 0.8, colour, 0),
-    }[motif]
-    return k.group(draw(x, BOARD_Y + y) for x, y in sorted(spots))
-
-
-def _board():
-    """The play board the grids lie on, a soft quilt in a wooden frame standing on the grass."""
-    half = BOARD / 2
-    top = BOARD_Y - half
-    edge = k.shade(FRAME_WOOD, 0.35)
-    frame = k.box(-half, top, BOARD, BOARD, 46, FRAME_WOOD, 4, edge)
-    quilt = []
-    inner = (b[0] for b in BORDERS[1:])
-    for (outer, fill, motif), inside in zip(BORDERS, (*inner, CENTRE)):
-        quilt.append(_square(outer, 24 if outer == BORDERS[0][0] else 14, fill))
-        quilt.append(_motifs(outer, inside, motif, k.WHITE))
-        quilt.append(_dashed(_square(outer - 7, 10, line=3, ink=k.WHITE)))
-    quilt.append(k.place(_square(CENTRE - 8, 18, k.shade(BORDERS[-1][1], 0.12)), 0, 7))
-    face = _square(BORDERS[0][0], 24, BORDERS[0][1], 3, k.shade(BORDERS[0][1], 0.3))
-    corners = ((-1, -1, k.PINK), (1, -1, k.YELLOW), (1, 1, k.BLUE), (-1, 1, k.GREEN))
-    knobs = (
-        k.shaded(
-            k.circle(x * (half - 20), BOARD_Y + y * (half - 20), 16, k.tint(c, 0.3), 3, k.shade(c)),
-            depth=(3, 4),
-        )
-        for x, y, c in corners
-    )
-    legs = k.group(
-        k.shaded(k.box(x - 17, BOARD_Y + half - 30, 34, 130, 10, FRAME_WOOD, 4, edge), depth=(7, 0))
-        for x in (-200, 200)
-    )
-    return k.group(
-        k.ellipse(0, BOARD_Y + half + 98, 300, 24, k.shade(scenery.GRASS, 0.3), 0, opacity=0.5),
-        legs,
-        k.shaded(frame, depth=(0, 9), dark=k.shade(FRAME_WOOD, 0.2)),
-        k.shaded(face, quilt, depth=(-4, -5), dark=k.shade(BORDERS[0][1], 0.1)),
-        face.in_front,
-        knobs,
-    )
+def _halo():
+    light = k.radial((0, k.WHITE, 0.7), (0.5, k.WHITE, 0.4), (1, k.WHITE, 0))
+    return k.circle(0, GRID_Y, 360, light, 0)
 
 
 @recipe
@@ -210,9 +144,8 @@ def toyland():
         "MiniGames/Unification/Unify_BJ.jpg",
         scenery.backdrop(
             scenery.sky(320),
-            scenery.sun(-190, -490),
             (k.sparkle(*point, 11) for point in scenery.scatter(scenery.TOP, 100, 150, seed=7)),
-            _rainbow(-120, 470),
+            _rainbow(170, 540),
             scenery.clouds((-300, -150, 200), (300, -120, 200), (190, -560, 180)),
             scenery.hills((170, 130, 190, 170, 120), scenery.FAR_GRASS),
             (
@@ -220,7 +153,7 @@ def toyland():
                 for x, tall in ((-330, 170), (-250, 120), (330, 160))
             ),
             scenery.hills((280, 260, 290, 270, 280), scenery.GRASS),
-            _board(),
+            _halo(),
             k.stroke(sleepers, scenery.WOOD, 8),
             scenery.band(rails, rails + 6, "#b3a9cf"),
             _toy_train(rails),
