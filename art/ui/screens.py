@@ -16,6 +16,8 @@ from art.ui.controls import (
 LIST_WIDTH = 536
 ITEM_PITCH = 118
 """Leaves the fifth item cut in half, which shows that the list goes on."""
+WHOLE_PITCH = LIST_WIDTH // 4
+"""Shows four whole items, and leaves the chevron to show that the list goes on."""
 
 
 def layout(name, *widgets):
@@ -33,29 +35,40 @@ def level_bar():
     ]
 
 
-def chooser(name, list_name, count, shown=None, height=150, item_scale=1):
-    """A list of `count` buttons over the tray, of which the game leaves `shown` visible."""
+def chooser(
+    name,
+    list_name,
+    count,
+    shown=None,
+    height=150,
+    item_scale=1,
+    pitch=ITEM_PITCH,
+    place=(w.BOTTOM, 10),
+):
+    """A list of `count` buttons by an edge of the screen, of which the game leaves `shown`
+    visible; `place` is that edge and the gap to it."""
     shown = shown or count
-    places = [((index + 0.5) * ITEM_PITCH, height / 2) for index in range(count)]
+    edge, gap = place
+    places = [((index + 0.5) * pitch, height / 2) for index in range(count)]
     tiles = [
-        picture("item_tile", size=(114, height - 14), slice=32, at=place)
-        for place in places[:shown]
+        picture("item_tile", size=(pitch - 4, height - 14), slice=32, at=spot)
+        for spot in places[:shown]
     ]
     # Each button reaches across its whole place in the row, so that no tap in the list misses.
-    reach = (ITEM_PITCH / item_scale, height / item_scale)
+    reach = (pitch / item_scale, height / item_scale)
     items = [
         w.button(
             f"items_{number}",
             frame("empty_item"),
-            at=place,
+            at=spot,
             scale=item_scale,
             size=reach,
             stretch=False,
         )
-        for number, place in enumerate(places, 1)
+        for number, spot in enumerate(places, 1)
     ]
     # The game halves the inner width.
-    inner = (2 * shown * ITEM_PITCH, height)
+    inner = (2 * shown * pitch, height)
     return board(
         "purple",
         (632, height + 66),
@@ -64,9 +77,9 @@ def chooser(name, list_name, count, shown=None, height=150, item_scale=1):
         ),
         picture("more", pin=w.RIGHT, at=(-40, 5)),
         name=name,
-        pin=w.BOTTOM,
-        anchor=w.BOTTOM,
-        at=(0, 10),
+        pin=edge,
+        anchor=edge,
+        at=(0, gap if edge == w.BOTTOM else -gap),
         touch=True,
         visible=False,
     )
@@ -99,8 +112,17 @@ def clinic():
 @recipe
 def treatments():
     yield layout("level_common", *level_bar())
-    # A flavour's picture is the whole bottle, as tall as it stands on the tray.
-    flavours = chooser("box_items_abs", "ScrollView", 10, height=190, item_scale=0.72)
+    # A flavour's picture is the whole bottle, as tall as it stands on the tray. The list hangs
+    # under the top bar, clear of the cup that waits at the tooth, wherever the tooth is.
+    flavours = chooser(
+        "box_items_abs",
+        "ScrollView",
+        10,
+        height=170,
+        item_scale=0.66,
+        pitch=WHOLE_PITCH,
+        place=(w.TOP, 2 * EDGE + 4),
+    )
     yield layout("level_1", *level_bar(), flavours)
     yield layout(
         "level_4",
