@@ -221,7 +221,9 @@ void StoryScene::showNextLayer(bool fade) {
 
 void StoryScene::setTxt(const std::string& caption) {
     auto* text = findUIChildByName<TextWidget>("text");
-    if (text && findUIChildByName("box_abs")) text->setText(caption);
+    if (!text || !findUIChildByName("box_abs")) return;
+    text->setText(caption);
+    if (Widget* panel = findUIChildByName("caption_panel")) panel->setVisible(!caption.empty());
 }
 
 void StoryScene::uiButtonCallback(Widget* sender, TouchEvent event) {

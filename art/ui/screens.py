@@ -1,5 +1,6 @@
 """The buttons over the title screen, the clinic's rooms, the story and the treatments."""
 
+from art import kit as k
 from art.baker import Layout, recipe
 from art.baker import widgets as w
 from art.ui.controls import (
@@ -100,11 +101,15 @@ def clinic():
         corner_button("btn_mini", "mini", w.TOP_RIGHT),
     )
     yield layout("back", corner_button("btn_back", "back", w.TOP_LEFT))
-    caption = {"pin": w.BOTTOM, "at": (0, 96)}
+    caption = {"pin": w.BOTTOM, "at": (0, 104)}
     yield layout(
         "story",
         picture("caption", name="box_abs", size=(620, 168), slice=36, visible=False, **caption),
-        w.text("text", "", 34, "#fff", outline=4, size=(590, 180), **caption),
+        # The panel that the story shows under a caption, and hides on a page without one.
+        picture(
+            "caption", name="caption_panel", size=(616, 172), slice=36, visible=False, **caption
+        ),
+        w.text("text", "", 34, k.INK, size=(570, 160), **caption),
         corner_button("btn_skip", "skip", w.TOP_RIGHT),
     )
 

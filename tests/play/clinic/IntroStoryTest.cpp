@@ -6,11 +6,13 @@ using IntroStory = ClinicTest;
 TEST_F(IntroStory, TellsFivePagesAndEndsInTheWaitingRoomAfter32Seconds) {
     start({.screen = "story"});
     EXPECT_EQ(textOf("text"), "In New York, there lived a group of superheroes.");
+    EXPECT_TRUE(findVisible("caption_panel"));
     player.wait(14.5);
     EXPECT_EQ(textOf("text"), "But they are just girls, they also can get hurt.");
     player.wait(17.3);
     EXPECT_TRUE(findVisible("story_5"));
     EXPECT_FALSE(findVisible("story_4"));
+    EXPECT_FALSE(findVisible("caption_panel")) << "the last page has no caption";
     player.wait(0.8);
     EXPECT_TRUE(findFirst<WaitingRoomScene>());
     for (const char* sound :
