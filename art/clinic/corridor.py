@@ -6,12 +6,15 @@ from art.clinic import decor, signs, toys
 from art.clinic import interior as room
 from art.kit import place
 
-HALF = 1080
+# The first and last doors stand half the widest screen from the ends, so that the map can centre
+# them, and a centred door's neighbours keep clear of the widest screen, name plates and all.
+HALF = 1200
 LENGTH = 2 * HALF
 MIDDLE = room.LEFT + HALF
 FLOOR_TOP = 720
 DOOR_WIDTH, DOOR_HEIGHT = 240, 430
-DOOR_PITCH = 480
+DOOR_PITCH = (LENGTH - room.WIDTH) / 3
+SIDE_GAP = 240
 DOORS = [MIDDLE + (level - 1.5) * DOOR_PITCH for level in range(4)]
 NAMES = ("Cleaning", "Fillings", "Surgery", "Decorating")
 OPENING_TIME = 0.7
@@ -28,6 +31,12 @@ _MOTIFS = (
     k.cloud(0, 0, 32),
     k.heart(0, 0, 11, k.WHITE, 0),
 )
+
+
+def _gaps():
+    """Where things stand: between the doors, and as far outside the first and last as fits."""
+    between = [(left + right) / 2 for left, right in zip(DOORS, DOORS[1:])]
+    return [DOORS[0] - SIDE_GAP, *between, DOORS[-1] + SIDE_GAP]
 
 
 def _outline(level):
@@ -109,14 +118,14 @@ def _foreground():
         place(decor.teddy(), 0, 1200, 1.2),
         place(room.palm(k.YELLOW), 0, 1230),
     )
-    gaps = [DOORS[0] + (index - 0.5) * DOOR_PITCH for index in range(len(DOORS) + 1)]
+    gaps = _gaps()
     return k.group(place(thing, x) for thing, x in zip(things, gaps))
 
 
 @recipe
 def background():
     floor = room.tiles(FLOOR_TOP, "#d6e6f7", LENGTH)
-    gaps = [DOORS[0] + (index - 0.5) * DOOR_PITCH for index in range(len(DOORS) + 1)]
+    gaps = _gaps()
     playthings = (
         toys.blocks(),
         toys.beach_ball(),
