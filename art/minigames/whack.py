@@ -196,8 +196,8 @@ def _add_bomb(rig):
     return figure
 
 
-def _rise(figure, well, duration, loop=False):
-    movement = figure.movement(f"{figure.name}_appear", duration, loop).show(well.bones, 0)
+def _rise(figure, well, duration):
+    movement = figure.movement(f"{figure.name}_appear", duration).show(well.bones, 0)
     rise = {0: HIDDEN, 0.12: eased((0.9, 1.12), "sineOut"), 0.26: (1.05, 0.94), 0.38: 1}
     return movement.scale(figure["body"], rise)
 
@@ -209,8 +209,9 @@ def _sink(figure, well):
 
 
 def _animate_rascal(figure, well):
-    # The chooser shows A's rise over and over; the game plays every rise once.
-    taunt = _rise(figure, well, 1.1, loop=figure.name == "A").blink(figure["eyes"], 0.7)
+    # Every rise plays once and ends standing tall, so that the chooser's card, which plays A's
+    # rise, keeps the whole of A in view once it is up.
+    taunt = _rise(figure, well, 1.1).blink(figure["eyes"], 0.7)
     taunt.turn(figure["body"], {0.35: 0, 0.6: -4, 0.85: 4, 1.1: 0})
     taunt.turn(figure["left"], {0.15: -30, 0.4: 24, 0.6: -6, 0.8: 24, 1.1: 0})
     taunt.turn(figure["right"], {0.15: 25, 0.5: -8, 0.8: 6, 1.1: 0})
@@ -334,6 +335,50 @@ def _bed(y, plants):
     return k.group(soil, (plants[index % len(plants)](x, y) for index, x in row))
 
 
+def _basket(x, y):
+    """A basket of the carrots that the rascals are after, in the near corner of the lawn."""
+    weave = "".join(f"M{x - 52 + i * 15} {y - 30}v56" for i in range(8))
+    body = k.path(f"M{x - 62} {y - 34}H{x + 62}L{x + 50} {y + 30}H{x - 50}Z", "#ecc896", 0)
+    carrots = (
+        k.place(_carrot(0, 0), x + dx, y - 34, 0.9, turn)
+        for dx, turn in ((-30, -14), (4, 4), (34, 18))
+    )
+    return k.group(
+        k.ellipse(x, y + 34, 80, 12, k.shade(scenery.GRASS, 0.2), 0, opacity=0.6),
+        k.stroke(f"M{x - 48} {y - 34}Q{x} {y - 110} {x + 48} {y - 34}", "#d9ae78", 9),
+        carrots,
+        k.shaded(body, k.stroke(weave, "#d9ae78", 4), depth=(6, 0), dark="#d9ae78"),
+        k.box(x - 66, y - 40, 132, 14, 7, "#f3d6ab", 0),
+    )
+
+
+def _watering_can(x, y):
+    can = k.group(
+        k.ellipse(x + 4, y + 40, 70, 11, k.shade(scenery.GRASS, 0.2), 0, opacity=0.6),
+        k.stroke(f"M{x + 40} {y - 4}L{x + 92} {y - 48}", "#a9d8f4", 12),
+        k.ellipse(x + 96, y - 52, 14, 8, "#a9d8f4", 0),
+        k.stroke(f"M{x - 30} {y - 38}Q{x - 6} {y - 84} {x + 22} {y - 38}", "#a9d8f4", 9),
+        k.shaded(k.box(x - 44, y - 40, 88, 78, 18, "#c4e6fa", 0), depth=(0, 8), dark="#a9d8f4"),
+        k.heart(x, y, 14, k.WHITE, 0),
+    )
+    return can
+
+
+def _hedge(y):
+    """Bushes in flower along the near edge, nearer and larger than anything on the lawn."""
+    colours = (k.tint(k.PINK, 0.35), k.WHITE, k.tint(k.YELLOW, 0.25))
+    bushes = (
+        scenery.bush(x, y + (x // 10) % 3 * 8, 78, "#b4e7ac")
+        for x in range(scenery.LEFT - 20, scenery.RIGHT + 60, 120)
+    )
+    blooms = (
+        scenery.flower(x + dx, y + dy, 14, colours[(x // 120 + i) % 3])
+        for x in range(scenery.LEFT - 20, scenery.RIGHT + 60, 120)
+        for i, (dx, dy) in enumerate(((-30, -30), (22, -44), (8, 4)))
+    )
+    return k.group(bushes, blooms)
+
+
 @recipe
 def garden():
     lawn = -290
@@ -348,22 +393,32 @@ def garden():
         (30, 280),
         (260, 262),
     )
+    colours = (k.WHITE, k.tint(k.PINK, 0.4), k.tint(k.YELLOW, 0.3))
+    meadow = [
+        (x, y, colours[index % 3])
+        for index, (x, y) in enumerate(scenery.scatter(510, 640, 130, seed=3))
+    ]
     yield Image(
         "MiniGames/Mouse/mouse_bg.png",
         scenery.backdrop(
             scenery.sky(lawn),
             scenery.sun(-170, -510),
-            scenery.clouds((180, -520, 170), (20, -630, 110)),
+            scenery.clouds((180, -520, 170)),
             scenery.hills((-380, -410, -370, -400, -420), scenery.FAR_GRASS),
             (scenery.tree(x, lawn, tall, "#bfeab8") for x, tall in ((-320, 190), (330, 210))),
             (scenery.bush(x, lawn - 40, 62, "#bfeab8") for x in (-200, -70, 90, 220)),
             scenery.band(lawn, scenery.BOTTOM, "#cdf2b6", scenery.GRASS),
-            (scenery.band(y, y + 100, "#c2eda9") for y in (-220, -20, 180)),
+            (scenery.band(y, y + 100, "#c2eda9") for y in (-220, -20, 180, 380, 580)),
             _fence(lawn + 6),
             (scenery.tuft(*point) for point in scenery.scatter(lawn + 30, 290, 110, seed=1)),
             (scenery.flower(x, y, 12) for x, y in blooms),
-            _bed(400, (_carrot, _cabbage)),
-            _bed(540, (_cabbage,)),
-            _bed(680, (_carrot,)),
+            # One bed in front of the holes; the lawn goes on below it, for the tallest screens, so
+            # that the holes keep to the middle of the garden.
+            _bed(420, (_carrot, _cabbage)),
+            (scenery.tuft(*point) for point in scenery.scatter(500, 640, 110, seed=2)),
+            (scenery.flower(x, y, 12, colour) for x, y, colour in meadow),
+            _basket(-190, 580),
+            _watering_can(200, 590),
+            _hedge(705),
         ),
     )
