@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/View.h"
 
@@ -17,8 +18,80 @@ void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-/// The 4 x 4 ordered dither: the rounding errors of neighbouring pixels cancel out to the eye.
-constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+/// The sixteen thresholds spread over a tile of 16 x 16 pixels as blue noise: each threshold's
+/// pixels lie as far from each other as they can, so that the rounding errors of neighbouring
+/// pixels cancel out to the eye without the cross-hatching of a regular pattern, which scaling
+/// the picture would also beat into streaks.
+constexpr int TILE = 16;
+constexpr int THRESHOLDS = 16;
+using Thresholds = std::array<std::array<std::uint8_t, TILE>, TILE>;
+
+/// Ranks the tile's pixels by void and cluster: a few seed pixels are settled until none is
+/// tighter than the emptiest gap; then seeds are taken away tightest first and gaps filled
+/// emptiest first, so that the first n pixels of the ranking are spread evenly for every n.
+Thresholds makeThresholds() {
+    constexpr int CELLS = TILE * TILE;
+    constexpr int SEEDS = CELLS / 10;
+    constexpr double SPREAD = 1.5;
+    std::array<double, CELLS> kernel{};
+    for (int y = 0; y < TILE; ++y) {
+        for (int x = 0; x < TILE; ++x) {
+            const int dy = std::min(y, TILE - y);
+            const int dx = std::min(x, TILE - x);
+            kernel[y * TILE + x] = std::exp(-(dx * dx + dy * dy) / (2 * SPREAD * SPREAD));
+        }
+    }
+    std::array<bool, CELLS> set{};
+    std::array<double, CELLS> crowding{};
+    const auto toggle = [&](int cell, bool on) {
+        set[cell] = on;
+        const double sign = on ? 1 : -1;
+        for (int other = 0; other < CELLS; ++other) {
+            const int dy = (other / TILE - cell / TILE + TILE) % TILE;
+            const int dx = (other % TILE - cell % TILE + TILE) % TILE;
+            crowding[other] += sign * kernel[dy * TILE + dx];
+        }
+    };
+    const auto extreme = [&](bool among, bool most) {
+        int best = -1;
+        for (int cell = 0; cell < CELLS; ++cell) {
+            if (set[cell] != among) continue;
+            if (best < 0 ||
+                (most ? crowding[cell] > crowding[best] : crowding[cell] < crowding[best]))
+                best = cell;
+        }
+        return best;
+    };
+    // A fixed scatter of seeds, so that every run packs alike.
+    for (int seed = 0; seed < SEEDS; ++seed) toggle(seed * 97 % CELLS, true);
+    for (;;) {
+        const int tightest = extreme(true, true);
+        toggle(tightest, false);
+        const int emptiest = extreme(false, false);
+        toggle(emptiest, true);
+        if (emptiest == tightest) break;
+    }
+    const std::array<bool, CELLS> seeds = set;
+    const std::array<double, CELLS> seedCrowding = crowding;
+    std::array<int, CELLS> rank{};
+    for (int next = SEEDS - 1; next >= 0; --next) {
+        const int tightest = extreme(true, true);
+        rank[tightest] = next;
+        toggle(tightest, false);
+    }
+    set = seeds;
+    crowding = seedCrowding;
+    for (int next = SEEDS; next < CELLS; ++next) {
+        const int emptiest = extreme(false, false);
+        rank[emptiest] = next;
+        toggle(emptiest, true);
+    }
+    Thresholds thresholds{};
+    for (int cell = 0; cell < CELLS; ++cell)
+        thresholds[cell / TILE][cell % TILE] =
+            static_cast<std::uint8_t>(rank[cell] * THRESHOLDS / CELLS);
+    return thresholds;
+}
 
 /// Rounds a channel to `bits` at one of the sixteen thresholds, which split a step evenly.
 constexpr std::uint16_t quantise(int channel, int bits, int threshold) {
@@ -29,19 +102,25 @@ constexpr std::uint16_t quantise(int channel, int bits, int threshold) {
 
 /// Each channel's bits in place, by threshold and value.
 struct Channels {
-    using Table = std::array<std::array<std::uint16_t, 256>, 16>;
+    using Table = std::array<std::array<std::uint16_t, 256>, THRESHOLDS>;
     Table red{};
     Table green{};
     Table blue{};
 };
 
+/// Red rounds up where green rounds down, and blue half a turn from both: the three steps, of
+/// about the same lightness in red and green, then mostly cancel in what the eye sees as grain,
+/// and what is left is a faint change of hue.
 constexpr Channels makeChannels() {
+    constexpr int HALF_TURN = THRESHOLDS / 2;
     Channels channels;
-    for (int threshold = 0; threshold < 16; ++threshold) {
+    for (int threshold = 0; threshold < THRESHOLDS; ++threshold) {
+        const int againstGreen = THRESHOLDS - 1 - threshold;
+        const int halfTurned = (threshold + HALF_TURN) % THRESHOLDS;
         for (int value = 0; value < 256; ++value) {
-            channels.red[threshold][value] = quantise(value, 5, threshold) << 11;
+            channels.red[threshold][value] = quantise(value, 5, againstGreen) << 11;
             channels.green[threshold][value] = quantise(value, 6, threshold) << 5;
-            channels.blue[threshold][value] = quantise(value, 5, threshold);
+            channels.blue[threshold][value] = quantise(value, 5, halfTurned);
         }
     }
     return channels;
@@ -49,12 +128,14 @@ constexpr Channels makeChannels() {
 
 std::vector<std::uint16_t> packAs565(const Image& image) {
     static constexpr Channels CHANNELS = makeChannels();
+    static const Thresholds NOISE = makeThresholds();
     std::vector<std::uint16_t> packed(image.pixels.size());
     for (int row = 0; row < image.height; ++row) {
+        const auto& thresholds = NOISE[row % TILE];
         for (int column = 0; column < image.width; ++column) {
             const std::size_t at = static_cast<std::size_t>(row) * image.width + column;
             const Color& pixel = image.pixels[at];
-            const int threshold = BAYER[row % 4][column % 4];
+            const int threshold = thresholds[column % TILE];
             packed[at] = CHANNELS.red[threshold][pixel.r] | CHANNELS.green[threshold][pixel.g] |
                          CHANNELS.blue[threshold][pixel.b];
         }
