@@ -1,11 +1,16 @@
 #include "Classes/app/ScreenFiles.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "Classes/app/AudioHelper.h"
 #include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Immortal.h"
+#include "engine/ui/Layout.h"
 
 using namespace vx;
 
@@ -33,20 +38,21 @@ void registerDecodedSheets(const ScreenFiles& files) {
 }  // namespace
 
 void ScreenFiles::decodeAhead(const Ref* requester, std::function<void()> done) const {
-    decodeSoundsAhead();
+    prepareAhead();
     const Batch batch = batchOf(*this);
     vx::rigs().preloadAsync(batch.rigs, batch.pictures, requester, std::move(done));
 }
 
 void ScreenFiles::loadNow() const {
-    decodeSoundsAhead();
+    prepareAhead();
     const Batch batch = batchOf(*this);
     vx::rigs().preload(batch.rigs, batch.pictures);
     registerDecodedSheets(*this);
 }
 
-void ScreenFiles::decodeSoundsAhead() const {
+void ScreenFiles::prepareAhead() const {
     for (const std::string& file : sounds) AudioHelper::getInstance()->preloadSoundAsync(file);
+    for (const LayoutTexts& popup : texts) prepareLayoutTexts(popup.layout, popup.setTexts);
 }
 
 void ScreenFiles::letGo() const {
@@ -56,6 +62,41 @@ void ScreenFiles::letGo() const {
 
 void ScreenFiles::dropSheets() const {
     for (const SheetFiles& sheet : sheets) frames().removeSheet(sheet.plist);
+}
+
+namespace {
+
+std::vector<const HeldFiles*>& held() {
+    static Immortal<std::vector<const HeldFiles*>> all;
+    return *all;
+}
+
+}  // namespace
+
+HeldFiles::HeldFiles() {
+    held().push_back(this);
+}
+
+HeldFiles::~HeldFiles() {
+    std::erase(held(), this);
+}
+
+void releaseUnusedFiles() {
+    std::unordered_set<std::string> sheets;
+    std::unordered_set<std::string> pictures;
+    for (const HeldFiles* holder : held()) {
+        for (const ScreenFiles& table : holder->getTables()) {
+            for (const SheetFiles& sheet : table.sheets) sheets.insert(sheet.plist);
+            pictures.insert(table.pictures.begin(), table.pictures.end());
+        }
+    }
+    frames().removeUnused(sheets);
+    textures().removeUnused(pictures);
+    texts().removeUnused();
+    audio().releaseUnusedEffects();
+    for (const HeldFiles* holder : held()) {
+        for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();
+    }
 }
 
 void registerSheet(const SheetFiles& sheet) {

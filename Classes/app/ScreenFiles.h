@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,14 @@
 
 /// A sprite sheet: the file of its frames and the picture that they cut up.
 struct SheetFiles {
-    const char* plist;
-    const char* picture;
+    std::string plist;
+    std::string picture;
+};
+
+/// A layout whose texts are painted ahead, with those that the screen sets in place of its own.
+struct LayoutTexts {
+    std::string layout;
+    std::map<std::string, std::string> setTexts{};
 };
 
 /// The files that a screen, a treatment or a game shows and plays, named once, so that decoding
@@ -22,6 +29,8 @@ struct ScreenFiles {
     /// Those that another screen loads and drops, as the chooser does the rigs of its previews.
     std::vector<std::string> borrowedRigs{};
     std::vector<std::string> sounds{};
+    /// Of the popups that it opens.
+    std::vector<LayoutTexts> texts{};
 
     /// Decodes in the background the pictures, sheets and rigs that are not there yet; `done` runs
     /// once all are in, as `Loader::run` says. The sounds are decoded beside them, and nothing
@@ -30,13 +39,36 @@ struct ScreenFiles {
     /// For a screen that is being built: what is not there yet is decoded now, side by side, and
     /// the sheets are registered. The sounds are still decoded in the background.
     void loadNow() const;
-    /// Has the sounds decoded in the background.
-    void decodeSoundsAhead() const;
+    /// Has the sounds decoded and the texts painted in the background.
+    void prepareAhead() const;
     /// Lets go of its own rigs and of its sounds.
     void letGo() const;
     /// Drops the frames of its sheets.
     void dropSheets() const;
 };
+
+/// Spares the files of its tables from `releaseUnusedFiles` for as long as it lives: a screen
+/// holds one while it is there, under other screens too.
+class HeldFiles {
+public:
+    HeldFiles();
+    explicit HeldFiles(const ScreenFiles& files) : HeldFiles() { add(files); }
+    ~HeldFiles();
+    HeldFiles(const HeldFiles&) = delete;
+    HeldFiles& operator=(const HeldFiles&) = delete;
+
+    void add(const ScreenFiles& files) { tables.push_back(files); }
+    void clear() { tables.clear(); }
+    const std::vector<ScreenFiles>& getTables() const { return tables; }
+
+private:
+    std::vector<ScreenFiles> tables;
+};
+
+/// The one way in which a screen lets files go: the sprite frames, textures, painted texts and
+/// decoded effects that nothing uses go, but for the sheets and pictures of the held tables,
+/// which then have their sounds and texts prepared ahead again.
+void releaseUnusedFiles();
 
 /// Registers the sheet's frames, loading its picture now unless it is there.
 void registerSheet(const SheetFiles& sheet);

@@ -16,13 +16,6 @@ constexpr const char* UNDER_GAMES[] = {
 
 }  // namespace
 
-void releaseUnusedPictures() {
-    vx::frames().removeUnused();
-    vx::textures().removeUnused();
-    vx::texts().removeUnused();
-    vx::audio().releaseUnusedEffects();
-}
-
 void setAsideScreenUnderGames() {
     vx::textures().setAside(UNDER_GAMES);
 }

@@ -15,10 +15,6 @@ inline constexpr int AD_COVER_Z = 400;
 /// The start-up logo, which is also the picture of the loading cover.
 inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
 
-/// Drops the sprite frames that nothing uses, and then the textures that this has set free, and
-/// the decoded sound effects that nothing plays.
-void releaseUnusedPictures();
-
 /// The pictures of the screen under the chooser (the title, the waiting room or a treatment), which
 /// no game shows, go while a game is chosen and played; the chooser has them decoded again once it
 /// is back, as it may close onto that screen, and closes onto it only once they are.

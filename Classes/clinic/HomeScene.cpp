@@ -40,7 +40,8 @@ const ScreenFiles HOME_FILES{
     .pictures = {BACKGROUND, "Levels/particles/star.png", "UI/Vexal_Ui0.png"},
     .rigs = {"HomeScene/Animation_logo/Animation_logo.ExportJson",
              "HomeScene/BtnPlayAnimation/BtnPlayAnimation.ExportJson"},
-    .sounds = {NAME_VOICE, PLAY_SOUND}};
+    .sounds = {NAME_VOICE, PLAY_SOUND},
+    .texts = {{BQPopups::YES_NO_LAYOUT, {{"text", EXIT_QUESTION}}}}};
 
 bool s_firstHomeEntry = true;
 
@@ -63,6 +64,7 @@ void HomeScene::preload() {
 }
 
 bool HomeScene::init() {
+    heldFiles.add(HOME_FILES);
     for (const std::string& file : HOME_FILES.rigs) rigs().load(file);
     textures().load(LOADING_PICTURE);
     return commonInit();
@@ -71,6 +73,7 @@ bool HomeScene::init() {
 bool HomeScene::initAsync(ADS_TYPE ads) {
     SplashScreen* cover = SplashScreen::create(ads);
     if (!cover) return false;
+    heldFiles.add(HOME_FILES);
     cover->coverUntilLoaded(*this, [this] { commonInit(); });
     for (const std::string& file : HOME_FILES.rigs) cover->loadArmatureFileAsync(file);
     textures().load(LOADING_PICTURE);
@@ -90,8 +93,7 @@ bool HomeScene::commonInit() {
     }
     initDefaultData();
     playHomeMusic();
-    HOME_FILES.decodeSoundsAhead();
-    prepareLayoutTexts(BQPopups::YES_NO_LAYOUT, {{"text", EXIT_QUESTION}});
+    HOME_FILES.prepareAhead();
     runAction(act::after(SPOKEN_NAME_DELAY, [] { playSound(NAME_VOICE); }));
     setBackFunc([this] { return onAndroidBackKey(); });
     addMoreGamesButton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BQArmature.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
@@ -54,4 +55,5 @@ private:
     /// Apart from `busy`, which an earlier button's pause may yet clear: the waiting room would
     /// then replace the mini-games, and leave this screen under it for good.
     bool playPressed = false;
+    HeldFiles heldFiles;
 };

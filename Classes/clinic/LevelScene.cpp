@@ -4,6 +4,7 @@
 
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/EventHelper.h"
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/app/VisibleRect.h"
@@ -37,7 +38,7 @@ float sidewaysTravel(const Touch& touch) {
 }  // namespace
 
 void LevelScene::enterRoom(int level, int model) {
-    releaseUnusedPictures();
+    releaseUnusedFiles();
     EventHelper::sendEvent(EVENT_LEVEL_ENTRY, level);
     WaitingRoomScene::updateLevelPerson(level, model, Person::GONE);
     FinishLayer::resetTip();

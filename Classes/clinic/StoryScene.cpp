@@ -5,6 +5,7 @@
 
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/EventHelper.h"
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/clinic/WaitingRoomScene.h"
@@ -215,7 +216,7 @@ void StoryScene::showNextLayer(bool fade) {
     stepIndex = 0;
     if (++pageIndex < PAGE_COUNT) return showCurrentLayer(fade);
     playHomeMusic();
-    releaseUnusedPictures();
+    releaseUnusedFiles();
     WaitingRoomScene::fadeIn();
 }
 

@@ -126,6 +126,14 @@ void WaitingRoomScene::fadeIn() {
     stage().replace(Scene::createWith(room), SCENE_FADE_SECONDS);
 }
 
+ScreenFiles WaitingRoomScene::getFiles() {
+    ScreenFiles files{.pictures = {BACKGROUND}, .sheets = {{SHEET, SHEET_PICTURE}}};
+    // Four patients come in one step, which has no time to decode their pictures as well.
+    for (int model = 1; model <= MODEL_COUNT; ++model)
+        files.pictures.push_back(rigPath(model, ".png"));
+    return files;
+}
+
 bool WaitingRoomScene::initAsync() {
     return loadBehind(SplashScreen::create());
 }
@@ -137,17 +145,15 @@ bool WaitingRoomScene::initAsync(ADS_TYPE ads) {
 bool WaitingRoomScene::loadBehind(SplashScreen* cover) {
     if (!BQWidgetLayer::init() || !cover) return false;
     cover->coverUntilLoaded(*this, [this] { init(); });
-    cover->loadImageAsync(SHEET_PICTURE, SHEET, TextureResType::SpriteSheet);
-    cover->loadImageAsync(BACKGROUND, "", TextureResType::Texture);
-    // Four patients come in one step, which has no time to decode their pictures as well.
-    for (int model = 1; model <= MODEL_COUNT; ++model)
-        cover->loadImageAsync(rigPath(model, ".png"), "", TextureResType::Texture);
+    cover->load(getFiles());
+    heldFiles.add(getFiles());
     return true;
 }
 
 bool WaitingRoomScene::initWithoutCover() {
     // Not before the old scene is gone: it may be a waiting room, whose patients fill the table.
     constexpr float AFTER_THE_FADE = SCENE_FADE_SECONDS + 0.1f;
+    heldFiles.add(getFiles());
     runAction(act::after(AFTER_THE_FADE, [this] {
         frames().addSheet(SHEET);
         init();
@@ -267,6 +273,8 @@ void WaitingRoomScene::tellStory(Person* person, Node* picture) {
 }
 
 void WaitingRoomScene::enterLevel(int level, int model) {
+    // The room is left, and what it does not show goes on the way into the treatment.
+    heldFiles.clear();
     LevelScene::enterRoom(level, model);
 }
 

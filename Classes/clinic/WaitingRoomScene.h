@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/clinic/Person.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
 #include "Classes/services/AdEvent.h"
@@ -57,6 +58,7 @@ private:
     static PersonInfo getPersonInfo(int level);
     static void updateModelOrder(int model);
 
+    static ScreenFiles getFiles();
     bool loadBehind(SplashScreen* cover);
     bool initWithoutCover();
     void initUI() {}
@@ -72,4 +74,5 @@ private:
 
     std::vector<Person*> patients;
     vx::Subscription coinsChanged;
+    HeldFiles heldFiles;
 };

@@ -26,8 +26,9 @@ Level1::Level1()
           {.number = 1, .background = "Levels/Level1/level1_bg1.jpg", .keepsToolTipLoaded = true}) {
 }
 
-void Level1::preloadOwnSounds() {
-    preloadSounds({CLIPPERS_SOUND, PLUNGER_SOUND, SCRUBBER_SOUND});
+const ScreenFiles& Level1::getOwnFiles() const {
+    static const ScreenFiles files{.sounds = {CLIPPERS_SOUND, PLUNGER_SOUND, SCRUBBER_SOUND}};
+    return files;
 }
 
 void Level1::onToolDown(BQTool* tool, const Vec2& point) {

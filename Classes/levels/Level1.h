@@ -12,7 +12,7 @@ public:
     void goTo1_2();
 
 private:
-    void preloadOwnSounds() override;
+    const ScreenFiles& getOwnFiles() const override;
     void enterRegion(const Region& region) override;
     void moveInRegion(const Region& region) override;
     void usePolisher(const Region& region);

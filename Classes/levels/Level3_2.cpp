@@ -41,8 +41,13 @@ Level3_2::Level3_2()
                       .countedTools = 7,
                       .sceneIndex = 1}) {}
 
+const ScreenFiles& Level3_2::getOwnFiles() const {
+    static const ScreenFiles files{
+        .sounds = {SPLASH_SOUND, HARD_SQUIRT_SOUND, SLIME_SOUND, SQUIRT_SOUND}};
+    return files;
+}
+
 void Level3_2::initModel() {
-    preloadSounds({SPLASH_SOUND, HARD_SQUIRT_SOUND, SLIME_SOUND, SQUIRT_SOUND});
     ColorLayer* shade = ColorLayer::create({0, 0, 0, 80});
     shade->swallowTouches();
     addToBgLayer(shade);

@@ -22,6 +22,7 @@ public:
 private:
     struct Sweep;
 
+    const ScreenFiles& getOwnFiles() const override;
     void initModel() override;
     vx::Armature* getModel() const override { return magnifierArmature; }
     void enterRegion(const Region& region) override;

@@ -63,6 +63,16 @@ Level4::Level4()
           {.number = 4, .background = "Levels/Level4/level4_bg.jpg", .stopsEffectsOnExit = false}) {
 }
 
+const ScreenFiles& Level4::getOwnFiles() const {
+    static const ScreenFiles files = [] {
+        ScreenFiles own{.sounds = {WOMAN_SOUND, PLIERS_SOUND}};
+        own.sounds.insert(own.sounds.end(), std::begin(s_decorationVoices),
+                          std::end(s_decorationVoices));
+        return own;
+    }();
+    return files;
+}
+
 void Level4::initWidgets() {
     sortTeeth();
     initColorTooth();
@@ -74,8 +84,6 @@ void Level4::initColorTooth() {
 }
 
 void Level4::initDecoration() {
-    preloadSounds({WOMAN_SOUND, PLIERS_SOUND});
-    for (const char* voice : s_decorationVoices) preloadSounds({voice});
     addItemList(decorationList, JEWELS, [this](int jewel) { showDecoration(jewel); });
 }
 

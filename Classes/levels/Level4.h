@@ -16,6 +16,7 @@ private:
     /// The order of the tray.
     enum ToolIndex { RONGEUR, FORCEPS, GLUE, UV_LIGHT, SCRAPER };
 
+    const ScreenFiles& getOwnFiles() const override;
     void initWidgets() override;
     void initColorTooth();
     void initDecoration();

@@ -4,6 +4,7 @@
 
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/NodeHelper.h"
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
 #include "Classes/libs/kfr_extends/BQFireworks.h"
@@ -68,8 +69,8 @@ void PatientLevel::onTransitionEnd() {
 
 void PatientLevel::addCoverIfDue() {
     if (!built || !std::exchange(coverDue, false)) return;
-    // The screen that came before is gone by now, and so are the pictures that only it showed.
-    textures().removeUnused();
+    // The screen that came before is gone by now, and so are the files that only it used.
+    releaseUnusedFiles();
     SplashScreen::addAdCover(*uiLayer);
 }
 

@@ -6,8 +6,8 @@
 // What the chooser, the popups and the games have in common.
 
 /// The count-down pictures and the chooser's cloud.
-inline constexpr SheetFiles MINI_PUBLIC_SHEET{"MiniGames/mini_public.plist",
-                                              "MiniGames/mini_public.png"};
+inline const SheetFiles MINI_PUBLIC_SHEET{"MiniGames/mini_public.plist",
+                                          "MiniGames/mini_public.png"};
 
 // The chooser loads these three ahead of their games, and drops them.
 inline constexpr const char* MOLE_RIG_FILE = "MiniGames/Mouse/Whac_A_Mole/Whac_A_Mole.ExportJson";

@@ -94,6 +94,7 @@ bool MiniGameLayer::initWithUI(const std::string&, bool timer) {
 void MiniGameLayer::useFiles(const ScreenFiles& files) {
     files.loadNow();
     ownFiles.push_back(&files);
+    heldFiles.add(files);
 }
 
 void MiniGameLayer::onEnter() {

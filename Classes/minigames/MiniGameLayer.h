@@ -114,5 +114,6 @@ private:
     bool covered = false;
     bool finishLayerShown = false;
     std::vector<const ScreenFiles*> ownFiles;
+    HeldFiles heldFiles;
     std::vector<vx::Subscription> observers;
 };

@@ -76,7 +76,7 @@ void MiniGamesScene::goBack() {
     });
 }
 
-MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned) {
+MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned), heldFiles(CHOOSER_FILES) {
     dropGameRigs();
 }
 
@@ -117,10 +117,8 @@ bool MiniGamesScene::init() {
 
 void MiniGamesScene::onTransitionEnd() {
     BQWidgetLayer::onTransitionEnd();
-    // The game that has just closed is gone by now, and its pictures and sounds go with it.
-    textures().removeUnused();
-    texts().removeUnused();
-    audio().releaseUnusedEffects();
+    // The game that has just closed is gone by now, and its files go with it.
+    releaseUnusedFiles();
     restoreScreenUnderGames();
     fadedIn = true;
     playGemAniamtion();
@@ -191,14 +189,15 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
         gameChosen = true;
         EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
         // Or the background of every game played would stay for as long as the player does.
-        textures().removeUnused();
+        releaseUnusedFiles();
         // Before the game's pictures come, the screen under the chooser's go.
         setAsideScreenUnderGames();
         // The game is built once its pictures have been decoded, which spares the step of the tap.
         // The stage ignores a game that could not be built, so the chooser then stays.
         GAME_FILES[index]->decodeAhead(this, [this, index] {
             gameChosen = false;
-            if (leaving) return;
+            // The game's pictures came after all, and nothing shows them.
+            if (leaving) return releaseUnusedFiles();
             Scene* game = MiniGameLayer::createScene(index);
             if (!game) restoreScreenUnderGames();
             stage().replace(game);

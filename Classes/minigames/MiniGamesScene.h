@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextWidget.h"
@@ -43,4 +44,5 @@ private:
     bool gameChosen = false;
     /// From the tap on back until the screen under has its pictures back and the chooser goes.
     bool leaving = false;
+    HeldFiles heldFiles;
 };

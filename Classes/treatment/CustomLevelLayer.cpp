@@ -124,6 +124,7 @@ void CustomLevelLayer::addImageAsync(const std::string& file, std::function<void
 }
 
 void CustomLevelLayer::addSheetAsync(const std::string& path) {
+    heldFiles.add({.sheets = {{path + ".plist", path + ".png"}}});
     addImageAsync(path + ".png",
                   [file = path + ".plist"](Texture* texture) { frames().addSheet(file, texture); });
 }
@@ -145,6 +146,8 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
     constexpr int TOOLS_Z = 51;
     constexpr int INDICATORS_Z = 52;
     if (!BaseGameLayer::initWithUI(file, false)) return false;
+    for (const ScreenFiles* files : {&getToolFiles(), &getPopupFiles(), &getOwnFiles()})
+        heldFiles.add(*files);
     prepareAhead();
     addChild(toolsLayer = Layer::create(), TOOLS_Z);
     addChild(indicatorLayer = Layer::create(), INDICATORS_Z);
@@ -154,9 +157,8 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
 }
 
 void CustomLevelLayer::prepareAhead() {
-    preloadToolSounds();
-    preloadOwnSounds();
-    preparePopupTexts();
+    for (const ScreenFiles* files : {&getToolFiles(), &getPopupFiles(), &getOwnFiles()})
+        files->prepareAhead();
 }
 
 void CustomLevelLayer::initToolTip(const std::string& rigName) {

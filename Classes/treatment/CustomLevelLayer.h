@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BaseGameLayer.h"
 #include "Classes/libs/runtimetool/tool_core/ToolPageControl.h"
 #include "Classes/treatment/BQTool.h"
@@ -76,13 +77,14 @@ public:
     void initToolDelegate(BQTool* tool, int index);
     /// Lists every tool of the tray, and hides every page but the first.
     void initPageTools();
-    /// The sounds of the tools and of their praise, decoded before they are first used.
-    static void preloadToolSounds();
-    /// Decodes ahead, beside the sounds that the treatments share, those that only this one plays.
-    virtual void preloadOwnSounds() {}
-    /// Those of the popups that open in the middle of a treatment.
-    static void preparePopupTexts();
-    /// The sounds above and the popups' texts, decoded and painted before they are needed.
+    /// What every treatment plays: the sounds of the tools and of their praise.
+    static const ScreenFiles& getToolFiles();
+    /// What only this treatment plays, beside that.
+    virtual const ScreenFiles& getOwnFiles() const;
+    /// The texts of the popups that open in the middle of a treatment.
+    static const ScreenFiles& getPopupFiles();
+    /// The sounds of both tables and the popups' texts, decoded and painted before they are
+    /// needed.
     void prepareAhead();
     BQTool* getToolByName(const std::string& toolName) const;
     void clearTool();
@@ -219,6 +221,8 @@ private:
     vx::RefPtr<vx::TextWidget> coinText;
     std::vector<vx::WeakPtr<vx::Node>> steppers;
     std::vector<vx::Subscription> observers;
+    /// Its sheets and the tables above.
+    HeldFiles heldFiles;
     int currentToolIndex = 0;
     int doneToolCount = 0;
     std::uint32_t doneMask = 0;  ///< By type index.

@@ -64,10 +64,11 @@ void CustomLevelLayer::uiButtonCallback(Widget* sender, TouchEvent event) {
     }
 }
 
-void CustomLevelLayer::preparePopupTexts() {
-    prepareLayoutTexts(AchievementLayer::LAYOUT);
-    prepareLayoutTexts(FinishLayer::LAYOUT);
-    prepareLayoutTexts(BQPopups::YES_NO_LAYOUT, {{"text", BACK_QUESTION}});
+const ScreenFiles& CustomLevelLayer::getPopupFiles() {
+    static const ScreenFiles files{.texts = {{AchievementLayer::LAYOUT},
+                                             {FinishLayer::LAYOUT},
+                                             {BQPopups::YES_NO_LAYOUT, {{"text", BACK_QUESTION}}}}};
+    return files;
 }
 
 void CustomLevelLayer::openPopup(Node* popup) {
@@ -135,7 +136,9 @@ void CustomLevelLayer::backToMapScene() {
     // The level runs on during the fade, without the pictures that go here.
     stopWork();
     stopAllActions();
-    releaseUnusedPictures();
+    // What the level shows goes with it.
+    heldFiles.clear();
+    releaseUnusedFiles();
     WaitingRoomScene::fadeIn();
 }
 

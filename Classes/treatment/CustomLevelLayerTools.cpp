@@ -75,10 +75,17 @@ void CustomLevelLayer::initToolDelegate(BQTool* tool, int index) {
     tool->setToolTypeIdx(index);
 }
 
-void CustomLevelLayer::preloadToolSounds() {
-    preloadSounds({TOOL_DONE_SOUND, s_toolDoneVoices[0], s_toolDoneVoices[1], s_toolDoneVoices[2],
+const ScreenFiles& CustomLevelLayer::getToolFiles() {
+    static const ScreenFiles files{
+        .sounds = {TOOL_DONE_SOUND, s_toolDoneVoices[0], s_toolDoneVoices[1], s_toolDoneVoices[2],
                    SCRAPE_SOUND, PUMP_SOUND, WHIRR_SOUND, SQUEEZE_SOUND, PLACE_SOUND, RINSE_SOUND,
-                   ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND});
+                   ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND}};
+    return files;
+}
+
+const ScreenFiles& CustomLevelLayer::getOwnFiles() const {
+    static const ScreenFiles none;
+    return none;
 }
 
 void CustomLevelLayer::initPageTools() {

@@ -50,8 +50,21 @@ SpriteFrame* FrameCache::find(const std::string& name) const {
     return found == byName.end() ? nullptr : found->second.get();
 }
 
-void FrameCache::removeUnused() {
-    std::erase_if(byName, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+void FrameCache::removeUnused(const std::unordered_set<std::string>& spared) {
+    std::unordered_set<const SpriteFrame*> kept;
+    for (const std::string& path : spared) {
+        const auto sheet = sheets.find(path);
+        if (sheet == sheets.end()) continue;
+        const Texture* picture = textures().find(sheet->second.picture);
+        for (const auto& [name, shape] : sheet->second.shapes) {
+            const auto frame = byName.find(name);
+            if (frame != byName.end() && frame->second->getTexture() == picture)
+                kept.insert(frame->second.get());
+        }
+    }
+    std::erase_if(byName, [&](const auto& entry) {
+        return entry.second->getReferenceCount() == 1 && !kept.contains(entry.second.get());
+    });
 }
 
 void FrameCache::removeSheet(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/SpriteFrame.h"
@@ -22,8 +23,8 @@ public:
     /// Null, silently, when there is none.
     SpriteFrame* find(const std::string& name) const;
 
-    /// Drops the frames that nothing but the cache holds.
-    void removeUnused();
+    /// Drops the frames that nothing but the cache holds, but for those of the `spared` sheets.
+    void removeUnused(const std::unordered_set<std::string>& spared = {});
     /// Drops the frames that the sheet registered, but for those whose names another sheet has
     /// taken since; they stay with what uses them. Registering it again brings them back.
     void removeSheet(const std::string& path);

@@ -39,9 +39,10 @@ Texture* TextureCache::add(const std::string& path, const Texture::Pixels& pixel
     return texture;
 }
 
-void TextureCache::removeUnused() {
-    std::erase_if(byPath, [this](const auto& entry) {
-        return entry.second->getReferenceCount() == 1 && !pinned.contains(entry.first);
+void TextureCache::removeUnused(const std::unordered_set<std::string>& spared) {
+    std::erase_if(byPath, [&](const auto& entry) {
+        return entry.second->getReferenceCount() == 1 && !pinned.contains(entry.first) &&
+               !spared.contains(entry.first);
     });
 }
 

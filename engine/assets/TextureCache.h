@@ -26,8 +26,8 @@ public:
 
     /// Keeps the texture of that path, once it is there, until `clear`, whatever uses it.
     void pin(const std::string& path) { pinned.insert(path); }
-    /// Drops the textures that nothing but the cache holds, unless they are pinned.
-    void removeUnused();
+    /// Drops the textures that nothing but the cache holds, unless they are pinned or `spared`.
+    void removeUnused(const std::unordered_set<std::string>& spared = {});
 
     /// For a screen that another hides: sets aside the textures whose paths begin with one of
     /// the `folders`, and drops those of them that nothing but the cache holds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/clinic/StoryScene.h"
 #include "Classes/clinic/WaitingRoomScene.h"
@@ -78,7 +79,7 @@ void playTheRoad(Tour& tour) {
 /// So that the pictures of the screen before count neither for nor against the next.
 void clearStage() {
     stage().clear();
-    releaseUnusedPictures();
+    releaseUnusedFiles();
 }
 
 void playOffTheRoad(Tour& tour, Meters& meters) {

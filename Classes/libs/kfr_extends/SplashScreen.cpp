@@ -138,7 +138,7 @@ void SplashScreen::load(const ScreenFiles& files) {
         loadImageAsync(sheet.picture, sheet.plist, TextureResType::SpriteSheet);
     for (const std::string& rig : files.rigs) loadArmatureFileAsync(rig);
     for (const std::string& rig : files.borrowedRigs) loadArmatureFileAsync(rig);
-    files.decodeSoundsAhead();
+    files.prepareAhead();
 }
 
 void SplashScreen::loadArmatureFileAsync(const std::string& path) {

@@ -110,6 +110,22 @@ TEST_F(Round, ATreatmentLetsItsPicturesGoWhileAGameIsPlayedAndHasThemBackInTheCh
     EXPECT_FALSE(background->isSetAside());
 }
 
+TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfItsOwn) {
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    press("coin_add");
+    choose("choose_2");
+    ASSERT_NE(frames().find("squirrel.png"), nullptr);
+    pauseTheGame();
+    answer<MiniPauseLayer>("btn_exit");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    EXPECT_EQ(frames().find("squirrel.png"), nullptr) << "the game's sheet stayed";
+    for (const char* shownLater : {"level1_1/tools_5.png", "studio_ui/level/btn_done.png"})
+        EXPECT_NE(frames().find(shownLater), nullptr) << shownLater;
+}
+
 TEST_F(Round, BackBeforeTheGameHasComeShowsTheScreenUnderWithAllItsPicturesAndDecodesNothing) {
     start({.screen = "level1"});
     waitFor<CustomLevelLayer>();
@@ -133,6 +149,7 @@ TEST_F(Round, BackBeforeTheGameHasComeShowsTheScreenUnderWithAllItsPicturesAndDe
     EXPECT_FALSE(background->isSetAside());
     EXPECT_EQ(findFirst<MiniGamesScene>(), nullptr);
     EXPECT_EQ(findFirst<SuperMan>(), nullptr) << "the game came after back";
+    EXPECT_EQ(textures().find("MiniGames/SuperMan/superman_BJ.jpg"), nullptr);
     EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded while the game was stepped";
 }
 

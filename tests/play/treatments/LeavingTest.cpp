@@ -3,6 +3,7 @@
 #include "Classes/levels/Level3_2.h"
 #include "Classes/libs/kfr_extends/SplashScreen.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/assets/Loader.h"
 #include "tests/support/TreatmentTest.h"
 
@@ -161,7 +162,8 @@ using Damage = TreatmentTest;
 
 TEST_F(Damage, WorkGoesOnWithoutItsPictures) {
     enter(2);
-    releaseUnusedPictures();
+    // The frames that nothing shows yet, which no screen lets go of while its treatment is there.
+    frames().removeUnused();
     use("hhandpiece", "cavity_1");
     use("composite", "cavity_1");
     player.wait(3);
