@@ -16,7 +16,8 @@ from art.treatment.trays import MAGNIFIED_TOP
 _ORIGIN = (0, 70)
 _LENS = k.circle(0, 0, 262)
 _REGION = -2 * MAGNIFIED_TOP
-_VEIL, _VEIL_OPACITY = "#4a5a9c", 0.97
+# Opaque, so that no line of the room behind shows through as a faint streak.
+_VEIL, _VEIL_OPACITY = "#4a5a9c", 1
 _PATTERN = k.tint(_VEIL, 0.2)
 _HALO = (284, 470)
 """The glow around the glass, from its rim to where it has faded."""
@@ -283,8 +284,11 @@ def magnifier():
     )
     pattern = _papered(rig)
     inner, outer = _HALO
-    glow = k.circle(0, 0, 32, k.radial((inner / outer, k.tint(_VEIL, 0.45)), (1, _VEIL, 0)), 0)
-    rig.bone("halo", (0, 0), Picture.centred(glow, 64), scale=outer / 32)
+    # Drawn large enough that its texels, enlarged, do not show as a grid in the soft light.
+    glow_radius = 96
+    light = k.radial((inner / outer, k.tint(_VEIL, 0.45)), (1, _VEIL, 0))
+    glow = k.circle(0, 0, glow_radius, light, 0)
+    rig.bone("halo", (0, 0), Picture.centred(glow, 2 * glow_radius), scale=outer / glow_radius)
     pattern.append("halo")
     glass = rig.bone("glass", (0, 0), _glass())
     nothing = empty_region(0, 0, 2)
