@@ -27,13 +27,15 @@ VOICE_FILE = Path(
 class Speaker:
     """Factors on Festival's own voice: its pitch, how far its intonation moves, its pace and the
     length of its vocal tract, which in a child is shorter and gives higher formants. `pause`
-    follows each phrase."""
+    follows each phrase. A speaker with `words_per_second` slows down to it, taking a line's
+    pauses into its time."""
 
     pitch: float
     pace: float
     range: float = 1.0
     tract: float = 1.0
     pause: float = 0.2
+    words_per_second: float = 0
 
 
 @dataclass(frozen=True)
@@ -49,13 +51,14 @@ class Tone:
 
 
 # A grown-up talking to a small child: higher than her own voice, wider and slower, with time
-# between phrases. A child's voice is higher still, from a shorter vocal tract.
-DENTIST = Speaker(pitch=1.17, pace=0.7, range=1.6, pause=0.35)
+# between phrases. A child's voice is higher still. A shorter vocal tract would make it more a
+# child's, but with its formants even 3% higher the recogniser loses a tenth of the story's words.
+DENTIST = Speaker(pitch=1.17, pace=0.9, range=1.9, pause=0.4, words_per_second=2.4)
 CHILD = Speaker(pitch=1.68, pace=0.95)
 
 PLAIN = Tone(pitch=1.0, range=1.1)
 # Up to a high, then far down: a grown-up cheering a small child on.
-CHEERING = Tone(pitch=1.0, range=1.25, pace=0.8, melody=((0, 2), (0.3, 7), (1, -6)))
+CHEERING = Tone(pitch=1.0, range=1.0, melody=((0, 2), (0.3, 7), (1, -6)))
 ASKING = Tone(pitch=1.0, range=1.3, melody=((0, -4), (0.5, -1), (1, 7)))
 SORRY = Tone(pitch=0.95, range=1.0, pace=0.94)
 

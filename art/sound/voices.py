@@ -62,19 +62,31 @@ LINES = {
             ("I want a pretty smile!", PLAIN),
         ),
     ),
-    # The rules as the popup prints them, but the flying hero is "our hero" aloud.
+    # The rules as the popup prints them, with a pause where a grown-up talking to a child takes
+    # one, but the flying hero is "our hero" aloud.
     "rules": (
-        rules("mini_1", ("Watch out!", CHEERING), ("Hit the bad guy and be careful bombs!", PLAIN)),
-        rules("mini_2", ("You can jump left or right to get the food as fast as possible.", PLAIN)),
+        rules(
+            "mini_1",
+            ("Watch out!", CHEERING),
+            ("Hit the bad guy", PLAIN),
+            ("and be careful bombs!", PLAIN),
+        ),
+        rules(
+            "mini_2",
+            ("You can jump left or right", PLAIN),
+            ("to get the food as fast as possible.", PLAIN),
+        ),
         rules(
             "mini_3",
             ("Our hero is saving the world!", CHEERING),
-            ("Tap the screen to make our hero fly as far as possible.", PLAIN),
+            ("Tap the screen", PLAIN),
+            ("to make our hero fly as far as possible.", PLAIN),
         ),
         rules(
             "mini_4",
             ("Keep all the tools in right order.", PLAIN),
-            ("Sort out the items and make sure they all put into the right order.", PLAIN),
+            ("Sort out the items", PLAIN),
+            ("and make sure they all put into the right order.", PLAIN),
         ),
     ),
     "prompt": (

@@ -20,16 +20,17 @@ RESOURCES = Path(os.environ.get("VEXAL_RESOURCES", "build/Resources"))
 # The story lines are the children's; every other line is the dentist's.
 CHILDREN = "story"
 
-# Above these the recogniser does not yet hear the present voices: they stand at 75% of all words
-# and lose at most 4 words in a line, against the untreated voice.
-SHARE_OF_ALL = 0.7
+SHARE_OF_ALL = 0.8
 SHARE_OF_A_STORY = 0.5
-WORDS_LOST = 4
+# Two lines lose more than one word against the untreated voice: the last story (2 of its 11) and
+# the sorting game's rules (2.7 of 21), which are spoken quicker than the dentist's pace to fit.
+WORDS_LOST = 3
 CHILD_PITCH = 260
 ABOVE_THE_DENTIST = 60
 DENTIST_SWING = 8
 DENTIST_PACE = 2.6
 FIT_SLACK = 1.02
+SHIFTS = (0, 0.0033, 0.0067)
 
 
 def words(text):
@@ -54,7 +55,13 @@ def decoded(path):
 
 
 def hear(signal):
-    """The words that the recogniser makes of a signal."""
+    """The words that the recogniser makes of a signal, once for each of SHIFTS: it hears in
+    frames of 10 ms, and a word that it makes out at one placing of its frames and not at another
+    is only half heard."""
+    return [hear_once(np.pad(signal, (round(shift * measures.RATE), 0))) for shift in SHIFTS]
+
+
+def hear_once(signal):
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "line.wav")
         sound = np.clip(np.round(signal * 32767), -32768, 32767).astype("<i2").tobytes()
@@ -90,8 +97,8 @@ class Heard:
     group: str
     path: str
     words: int
-    right: int
-    right_untreated: int
+    right: float
+    right_untreated: float
     pitch: float
     swing: float
     pace: float
@@ -108,8 +115,8 @@ def listen(group, line):
         group,
         line.path,
         len(reference),
-        understood(reference, hear(baked)),
-        understood(reference, hear(own)),
+        np.mean([understood(reference, heard) for heard in hear(baked)]),
+        np.mean([understood(reference, heard) for heard in hear(own)]),
         measures.median_pitch(baked),
         measures.swing(baked),
         len(reference) / seconds,
@@ -133,7 +140,7 @@ class VoicesTest(unittest.TestCase):
         print(f"{'line':34} words untreated pitch  swing  pace  seconds formants")
         for line in cls.lines:
             print(
-                f"{line.path:34} {line.right:2}/{line.words:<2} {line.right_untreated:5}"
+                f"{line.path:34} {line.right:4.1f}/{line.words:<2} {line.right_untreated:5.1f}"
                 f"{line.pitch:10.0f} {line.swing:5.1f} {line.pace:6.2f} {line.seconds:6.2f}"
                 f"{line.formants:9.3f}"
             )
