@@ -1,3 +1,4 @@
+#include "Classes/app/VisibleRect.h"
 #include "Classes/clinic/LevelScene.h"
 #include "Classes/treatment/CustomLevelLayer.h"
 #include "tests/support/ClinicTest.h"
@@ -8,8 +9,8 @@ namespace {
 
 class RoomMap : public ClinicTest {
 protected:
-    void open(int level) {
-        start({.screen = "home"});
+    void open(int level, Size size = {640, 960}) {
+        start({.screen = "home", .size = size});
         stage().replace(LevelScene::createScene(level, 3));
         waitFor<LevelScene>();
         player.wait(2);
@@ -19,6 +20,14 @@ protected:
         return reception.getDisplayNode("door_" + std::to_string(number))->getWorldBox().center();
     }
     static float mapLeft() { return node("reception").getParent()->getPosition().x; }
+    /// The door and its frame with the name plate over it.
+    static Rect doorway(int number) {
+        const auto& reception = dynamic_cast<Armature&>(node("reception"));
+        const std::string suffix = std::to_string(number);
+        return reception.getDisplayNode("doorway_" + suffix)
+            ->getWorldBox()
+            .united(reception.getDisplayNode("door_" + suffix)->getWorldBox());
+    }
 };
 
 }  // namespace
@@ -33,6 +42,14 @@ TEST_F(RoomMap, TheRightDoorIsCentredAndLeadsInOnce) {
     EXPECT_EQ(CustomLevelLayer::getCurrentModelIndex(), 3);
     EXPECT_EQ(timesHeard("Sounds/ConsultationRoom/dooropen.mp3"), 1);
     EXPECT_EQ(log.linesWith("category: dentaldecay action: entry").size(), 1u);
+}
+
+TEST_F(RoomMap, OnTheWidestScreenACentredDoorHidesItsNeighbours) {
+    open(1, {1536, 2048});
+    const Rect screen = VisibleRect::getVisibleRect();
+    EXPECT_NEAR(door(2).x, screen.midX(), 1);
+    for (const int neighbour : {1, 3})
+        EXPECT_FALSE(doorway(neighbour).intersects(screen)) << neighbour;
 }
 
 TEST_F(RoomMap, ALevelBeyondTheLastOpensTheLastDoor) {
