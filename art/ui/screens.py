@@ -123,10 +123,10 @@ def treatments():
         "box_items_abs",
         "ScrollView",
         10,
-        height=170,
-        item_scale=0.66,
+        height=150,
+        item_scale=0.58,
         pitch=WHOLE_PITCH,
-        place=(w.TOP, 2 * EDGE + 4),
+        place=(w.TOP, 2 * EDGE),
     )
     yield layout("level_1", *level_bar(), flavours)
     yield layout(
