@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "Classes/app/AppInit.h"
+#include "engine/assets/Loader.h"
 #include "engine/core/Application.h"
 #include "host/CommandLine.h"
 #include "host/DesktopServices.h"
@@ -55,6 +56,7 @@ int play(std::span<char*> arguments) {
     if (!vx::view().open(window)) return EXIT_FAILURE;
 
     vx::Engine engine(config);
+    vx::loader().setPace(vx::Loader::Pace::Smooth);
     const DesktopServices services;
     if (!engine.launch()) throw StartError("the game could not start");
     runWindowLoop(engine);

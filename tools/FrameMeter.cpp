@@ -23,12 +23,20 @@ std::size_t countResidentBytes() {
 
 void FrameMeter::stepWith(const std::function<void()>& work) {
     const bool playing = isSettled();
+    if (tracing) Trace::take();
     const Timings::Clock::time_point start = Timings::Clock::now();
-    work();
+    {
+        const TraceZone zone("asked for before the step");
+        work();
+    }
     Engine::get().step(Engine::Rasterise::Yes);
     const double logicMs = logic.addSince(start + renderer().getTimeInGl());
-    renderer().finish();
+    {
+        const TraceZone zone("rasterising");
+        renderer().finish();
+    }
     frames.addSince(start);
+    if (tracing) tracing->add(screenName, start, Timings::Clock::now());
     // A step that begins a fade, such as a tap that opens the next screen, is no step of play.
     playing&& isSettled() ? play.add(logicMs) : play.addBreak();
     drawCallsMax = std::max(drawCallsMax, renderer().getDrawCallCount());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tools/SlowSteps.h"
 #include "tools/Timings.h"
 #include "tools/players/Player.h"
 
@@ -10,6 +11,11 @@ class FrameMeter : public Player {
 public:
     /// One step that begins with this work, as if a button had asked for it.
     void stepWith(const std::function<void()>& work);
+    /// Hands each step to `steps` under the screen's name.
+    void traceInto(SlowSteps& steps, const std::string& screen) {
+        tracing = &steps;
+        screenName = screen;
+    }
 
     /// Game logic, the draw pass and batching: each step without GL's calls to clear and draw.
     const Timings& getLogic() const { return logic; }
@@ -32,4 +38,6 @@ private:
     int drawCallsMax = 0;
     std::size_t textureBytesMax = 0;
     std::size_t residentBytesMax = 0;
+    SlowSteps* tracing = nullptr;
+    std::string screenName;
 };

@@ -14,8 +14,9 @@ constexpr const char* s_miniTipsTexts[] = {
     "Watch out! Hit the bad guy and be careful bombs!",
     "You can jump left or right to get the food as fast as possible.",
     "Superman is saving the world! Tap the screen to make the superman fly as far as possible.",
-    "Keep all the tools in right order.  Sort out the items and make sure they all put into the "
-    "right order."};
+    // One text over two lines.
+    ("Keep all the tools in right order.  Sort out the items and make sure they all put into the "
+     "right order.")};
 
 constexpr const char* s_miniTipsVoices[] = {
     "Levels/VoiceOver/mini_1.mp3", "Levels/VoiceOver/mini_2.mp3", "Levels/VoiceOver/mini_3.mp3",

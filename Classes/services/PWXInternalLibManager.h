@@ -6,7 +6,7 @@
 #include "Classes/libs/SingleTon.h"
 
 namespace vx {
-class Image;
+struct Image;
 }
 
 /// The phone's system functions. Without them the results are false, 0 or empty.

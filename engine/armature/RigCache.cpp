@@ -6,6 +6,7 @@
 #include "engine/assets/Loader.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Trace.h"
 
 namespace vx {
 namespace {
@@ -47,6 +48,7 @@ RefPtr<const Rig> finishRig(const std::string& file, const Decoded& decoded) {
 }  // namespace
 
 bool RigCache::load(const std::string& file) {
+    const TraceZone zone([&] { return "rig " + file; });
     const RefPtr<const Rig> known = findByFile(file);
     return keep(file, known ? known : readRig(file));
 }

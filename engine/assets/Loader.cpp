@@ -1,71 +1,179 @@
 #include "engine/assets/Loader.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 
 namespace vx {
+namespace {
 
-void Loader::run(const Ref* requester, std::function<void()> work, std::function<void()> done) {
-    constexpr std::size_t WORKER_COUNT = 2;
-    while (workers.size() < WORKER_COUNT)
-        workers.emplace_back([this](const std::stop_token& stopToken) { serve(stopToken); });
+/// A fault in one file's work must end neither the worker nor the program.
+void attempt(const std::function<void()>& work) noexcept {
+    try {
+        work();
+    } catch (const std::exception& fault) {
+        log("background work failed: %s", fault.what());
+    } catch (...) {
+        log("background work failed");
+    }
+}
 
-    requests.push_back({requester != nullptr, requester, std::move(work), std::move(done)});
+}  // namespace
+
+/// The works of one `runTogether`, which whoever is free takes one at a time.
+struct Loader::Together {
+    explicit Together(std::vector<std::function<void()>> works) : works(std::move(works)) {}
+
+    /// Does works until none is left to take.
+    void help() {
+        for (std::size_t index = next++; index < works.size(); index = next++) {
+            attempt(works[index]);
+            works[index] = nullptr;
+            const std::scoped_lock lock(mutex);
+            if (++finished == works.size()) allDone.notify_all();
+        }
+    }
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        allDone.wait(lock, [this] { return finished == works.size(); });
+    }
+
+    std::vector<std::function<void()>> works;
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable allDone;
+    std::size_t finished = 0;
+};
+
+void Loader::startWorkers() {
+    if (started) return;
+    for (std::size_t index = 0; index < HEAVY_WORKERS + LIGHT_WORKERS; ++index) {
+        const Weight takes = index < HEAVY_WORKERS ? Weight::Heavy : Weight::Light;
+        workers.emplace_back(
+            [this, takes](const std::stop_token& stopToken) { serve(stopToken, takes); });
+    }
+    started = true;
+}
+
+void Loader::run(const Ref* requester, std::function<void()> work, std::function<void()> done,
+                 Weight weight) {
+    startWorkers();
+    Request& request = requests.emplace_back();
+    request.hasRequester = requester != nullptr;
+    request.requester = requester;
+    request.work = std::move(work);
+    request.done = std::move(done);
+
     const std::scoped_lock lock(mutex);
-    waiting.push_back(&requests.back());
+    (weight == Weight::Light ? lightJobs : heavyJobs).push_back([this, &request] {
+        finish(request);
+    });
     changed.notify_all();
 }
 
-void Loader::serve(const std::stop_token& stopToken) {
+void Loader::finish(Request& request) {
+    attempt(request.work);
+    // What the work holds goes here, where it was used, and not on the main thread.
+    request.work = nullptr;
+    const std::scoped_lock lock(mutex);
+    request.decoded = true;
+    changed.notify_all();
+}
+
+void Loader::serve(const std::stop_token& stopToken, Weight takes) {
+    const auto hasWork = [this, takes] {
+        return !lightJobs.empty() || (takes == Weight::Heavy && !heavyJobs.empty());
+    };
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stopToken, [this] { return !waiting.empty(); })) {
-        Request& request = *waiting.front();
-        waiting.pop_front();
+    while (changed.wait(lock, stopToken, hasWork)) {
+        std::deque<Job>& jobs = lightJobs.empty() ? heavyJobs : lightJobs;
+        const Job job = std::move(jobs.front());
+        jobs.pop_front();
         lock.unlock();
-        request.work();
+        job();
         lock.lock();
-        request.decoded = true;
-        changed.notify_all();
     }
+    // SDL frees what it keeps for a thread, such as its last error, only on threads it started.
+    lock.unlock();
+    SDL_TLSCleanup();
+}
+
+void Loader::pushFirst(Job job) {
+    const std::scoped_lock lock(mutex);
+    heavyJobs.push_front(std::move(job));
+    changed.notify_all();
 }
 
 void Loader::runTogether(std::vector<std::function<void()>> works) {
     if (works.empty()) return;
-    std::vector<std::jthread> helpers;
-    for (std::size_t index = 1; index < works.size(); ++index)
-        helpers.emplace_back(std::move(works[index]));
-    works.front()();
-}
-
-bool Loader::isNextDecoded() {
-    const std::scoped_lock lock(mutex);
-    return !requests.empty() && requests.front().decoded;
+    const auto together = std::make_shared<Together>(std::move(works));
+    // A helper that comes once all are taken finds nothing to do, and the caller never waits for
+    // one: it takes whatever is left itself.
+    Loader& pool = loader();
+    // Only the main thread finds the pool not started: on a worker, it is.
+    if (!pool.started) pool.startWorkers();
+    const std::size_t helpers = std::min(together->works.size() - 1, HEAVY_WORKERS);
+    for (std::size_t index = 0; index < helpers; ++index)
+        pool.pushFirst([together] { together->help(); });
+    together->help();
+    together->wait();
 }
 
 void Loader::deliver() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto isOverBudget = [&] {
+        return pace == Pace::Smooth && Clock::now() - start >= SMOOTH_BUDGET;
+    };
+    const unsigned round = stops;
+    bool hasDelivered = false;
     // Requests that a completion makes wait for the next step.
-    for (std::size_t left = requests.size(); left > 0 && !held && isNextDecoded(); --left) {
-        const Request request = std::move(requests.front());
-        requests.pop_front();
-        const RefPtr<const Ref> requester = request.requester.get();
-        if (requester || !request.hasRequester) request.done();
+    auto next = requests.begin();
+    for (std::size_t left = requests.size(); left > 0 && !held && stops == round; --left) {
+        if (hasDelivered && isOverBudget()) return;
+        const auto current = next++;
+        if (!current->decoded) continue;
+        // Held, so that it lives as long as its completion runs.
+        const RefPtr<const Ref> requester = current->requester.get();
+        const bool wanted = requester || !current->hasRequester;
+        const std::function<void()> done = std::move(current->done);
+        requests.erase(current);
+        if (!wanted) continue;
+        const TraceZone zone([&] {
+            if (!requester) return std::string("load");
+            const Ref& asking = *requester;
+            return "load for " + Trace::nameOf(typeid(asking));
+        });
+        done();
+        hasDelivered = true;
     }
 }
 
 void Loader::waitForWork() {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return std::ranges::all_of(requests, &Request::decoded); });
+    changed.wait(lock, [this] {
+        return std::ranges::all_of(requests,
+                                   [](const Request& request) { return request.decoded.load(); });
+    });
 }
 
 void Loader::stop() {
     {
         const std::scoped_lock lock(mutex);
-        waiting.clear();
+        lightJobs.clear();
+        heavyJobs.clear();
     }
     workers.clear();
+    started = false;
     requests.clear();
     held = false;
+    ++stops;
 }
 
 Loader& loader() {

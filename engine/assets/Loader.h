@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,16 +15,24 @@
 
 namespace vx {
 
-/// The worker threads that decode files in the background.
+/// A fixed pool of worker threads that decode files in the background.
 class Loader {
 public:
-    /// Runs `work` on a worker, then `done` on the main thread: once, at the start of a later step,
-    /// in the order of the requests, and not at all when `requester` (which may be null) is gone
-    /// by then. `work` must not touch a `Ref`.
-    void run(const Ref* requester, std::function<void()> work, std::function<void()> done);
+    /// Light work, such as painting a text, is taken before heavy work, and one worker takes
+    /// nothing else, so that it never waits behind a picture.
+    enum class Weight { Heavy, Light };
 
-    /// Runs the works side by side, this thread doing the first, and returns when all are done:
-    /// for a screen that has to load several files before it can be built.
+    /// Runs `work` on a worker, then `done` on the main thread: once, at the start of a later step,
+    /// and not at all when `requester` (which may be null) is gone by then. Of the requests whose
+    /// work is done, each step delivers all, in the order in which they came; one still at work
+    /// holds back none of those. `work` must not touch a `Ref`. Should it throw, that is logged
+    /// and `done` runs all the same.
+    void run(const Ref* requester, std::function<void()> work, std::function<void()> done,
+             Weight weight = Weight::Heavy);
+
+    /// Runs the works side by side, on this thread and on idle workers, and returns when all are
+    /// done: for a screen that has to load several files before it can be built. A work that
+    /// throws is logged, and the others go on. Any thread may call it, a worker too.
     static void runTogether(std::vector<std::function<void()>> works);
 
     /// Calls `done` for what has been decoded.
@@ -30,8 +41,19 @@ public:
     void waitForWork();
     /// While held, nothing is delivered, as on a very slow device.
     void setHeld(bool value) { held = value; }
+
+    /// How completions are spread over the steps. A player's game goes smoothly: once they have
+    /// taken `SMOOTH_BUDGET` in a step, the rest wait for the next, which begins with them. Tools
+    /// that must give the same run every time have all delivered at once, as is the default.
+    enum class Pace { AllAtOnce, Smooth };
+    static constexpr std::chrono::microseconds SMOOTH_BUDGET{4000};
+    void setPace(Pace value) { pace = value; }
     /// Ends the workers and forgets every request.
     void stop();
+
+    /// How many workers there are once any work has come.
+    static constexpr std::size_t HEAVY_WORKERS = 2;
+    static constexpr std::size_t LIGHT_WORKERS = 1;
 
 private:
     struct Request {
@@ -39,18 +61,28 @@ private:
         WeakPtr<const Ref> requester;
         std::function<void()> work;
         std::function<void()> done;
-        bool decoded = false;
+        std::atomic<bool> decoded = false;
     };
+    struct Together;
+    using Job = std::function<void()>;
 
-    void serve(const std::stop_token& stopToken);
-    bool isNextDecoded();
+    void startWorkers();
+    void serve(const std::stop_token& stopToken, Weight takes);
+    /// Puts the job before all others of its weight.
+    void pushFirst(Job job);
+    void finish(Request& request);
 
-    std::deque<Request> requests;  ///< Only the main thread adds and removes them.
-    std::deque<Request*> waiting;
-    std::mutex mutex;  ///< Guards `waiting` and each `decoded`.
+    std::list<Request> requests;  ///< Only the main thread adds and removes them.
+    std::deque<Job> lightJobs;
+    std::deque<Job> heavyJobs;
+    std::mutex mutex;  ///< Guards the jobs, and each `decoded` as it is set.
     std::condition_variable_any changed;
     std::vector<std::jthread> workers;
+    /// Read by workers too, which never see it false.
+    std::atomic<bool> started = false;
     bool held = false;
+    Pace pace = Pace::AllAtOnce;
+    unsigned stops = 0;
 };
 
 Loader& loader();

@@ -22,30 +22,54 @@ std::string keyOf(const TextStyle& style, const std::string& text) {
 
 }  // namespace
 
+/// A text on its way, as its request holds it: with the font, which therefore stays while a
+/// worker paints with it, and which the main thread lets go with the request.
+class TextCache::Coming {
+public:
+    Coming(TextCache& cache, std::string key, RefPtr<TrueTypeFont> font)
+        : cache(cache), key(std::move(key)), font(std::move(font)) {
+        this->cache.coming.insert(this->key);
+    }
+    Coming(const Coming&) = delete;
+    Coming& operator=(const Coming&) = delete;
+    ~Coming() { cache.coming.erase(key); }
+
+    void arrive(const TextBlock& block, const Texture::Pixels& pixels) {
+        const bool isBlank = block.getSize().area() <= 0;
+        cache.ready[key] = {block, isBlank ? nullptr : Texture::create(pixels)};
+    }
+
+    TrueTypeFont& getFont() const { return *font; }
+
+private:
+    TextCache& cache;
+    const std::string key;
+    const RefPtr<TrueTypeFont> font;
+};
+
 void TextCache::prepare(const TextStyle& style, const std::string& text) {
-    const std::string key = keyOf(style, text);
+    std::string key = keyOf(style, text);
     if (ready.contains(key) || coming.contains(key)) return;
     TrueTypeFont* font = fonts().loadTrueType(style.fontFile);
     if (!font) return;
-    coming.emplace(key, font);
 
     struct Painted {
         TextBlock block;
         std::optional<Texture::Pixels> pixels;
     };
     const auto painted = std::make_shared<Painted>();
+    const auto onItsWay = std::make_shared<Coming>(*this, std::move(key), font);
     loader().run(
         nullptr,
-        [font, style, text, painted] {
-            PaintedText done = font->layOutAndPaintAside(text, style);
+        [&font = onItsWay->getFont(), style, text, painted] {
+            PaintedText done = font.layOutAndPaintAside(text, style);
             painted->block = std::move(done.block);
             painted->pixels.emplace(std::move(done.image));
         },
-        [this, key, painted] {
-            coming.erase(key);
-            const bool isBlank = painted->block.getSize().area() <= 0;
-            ready[key] = {painted->block, isBlank ? nullptr : Texture::create(*painted->pixels)};
-        });
+        [onItsWay, painted] {
+            if (painted->pixels) onItsWay->arrive(painted->block, *painted->pixels);
+        },
+        Loader::Weight::Light);
 }
 
 const TextCache::Text* TextCache::find(const TextStyle& style, const std::string& text) const {

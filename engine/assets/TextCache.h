@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/TrueTypeFont.h"
 #include "engine/render/Texture.h"
@@ -24,18 +25,15 @@ public:
     const Text* find(const TextStyle& style, const std::string& text) const;
     /// The same, which the cache then lets go of.
     std::optional<Text> take(const TextStyle& style, const std::string& text);
-    /// Drops the texts that no label has taken.
+    /// Drops the texts that no label has taken. Those on their way are forgotten with their
+    /// requests, when the loader stops.
     void removeUnused();
-    /// Also forgets the texts on their way, for when the loader has forgotten them.
-    void clear() {
-        ready.clear();
-        coming.clear();
-    }
 
 private:
+    class Coming;
+
     std::unordered_map<std::string, Text> ready;
-    /// With the font, which stays while a worker uses it.
-    std::unordered_map<std::string, RefPtr<TrueTypeFont>> coming;
+    std::unordered_set<std::string> coming;
 };
 
 TextCache& texts();

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -46,7 +47,7 @@ Engine::~Engine() {
 
     animations().clear();
     rigs().clear();
-    texts().clear();
+    texts().removeUnused();
     fonts().clear();
     frames().clear();
     textures().clear();
@@ -96,18 +97,25 @@ int Engine::advance(double seconds) {
 void Engine::step(Rasterise rasterise) {
     if (!looping || ended) return;
     ++stepCount;
-    audio().step(STEP_SECONDS);
-    stage().step();
-    loader().deliver();
-    runPostedWork();
-    input().dispatch();
-    Track::runPass(Track::Pass::Timers);
-    Track::runPass(Track::Pass::Actions);
-    if (Scene* scene = stage().getRunningScene(); scene && scene->getPhysicsWorld())
-        scene->getPhysicsWorld()->step(static_cast<float>(STEP_SECONDS));
-    draw(rasterise);
+    // Each part of the step in turn, under a name by which a trace shows it.
+    const auto part = [](const char* name, const auto& work) {
+        const TraceZone zone(name);
+        work();
+    };
+    part("sound", [] { audio().step(STEP_SECONDS); });
+    part("scene changes", [] { stage().step(); });
+    part("loads delivered", [] { loader().deliver(); });
+    part("posted work", [] { runPostedWork(); });
+    part("input", [] { input().dispatch(); });
+    part("timers", [] { Track::runPass(Track::Pass::Timers); });
+    part("actions", [] { Track::runPass(Track::Pass::Actions); });
+    part("physics", [] {
+        if (Scene* scene = stage().getRunningScene(); scene && scene->getPhysicsWorld())
+            scene->getPhysicsWorld()->step(static_cast<float>(STEP_SECONDS));
+    });
+    part("draw", [&] { draw(rasterise); });
     if (showStatistics) logStatistics();
-    releaseTemporaries();
+    part("temporaries released", [] { releaseTemporaries(); });
 }
 
 void Engine::draw(Rasterise rasterise) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Trace.h"
 
 namespace vx {
 namespace {
@@ -13,6 +14,14 @@ using Jobs = std::vector<std::shared_ptr<Job>>;
 Jobs& jobsOf(Track::Pass pass) {
     static Immortal<std::array<Jobs, 2>> all;
     return (*all)[static_cast<int>(pass)];
+}
+
+/// As a trace shows it: what kind, whose, and under which key.
+std::string nameOf(const Job& job, Track::Pass pass, const Ref* owner) {
+    std::string name = pass == Track::Pass::Timers ? "timer" : "action";
+    if (owner) name += " of " + Trace::nameOf(typeid(*owner));
+    if (!job.key.empty()) name += " " + job.key;
+    return name;
 }
 
 }  // namespace
@@ -53,6 +62,7 @@ void Track::runPass(Pass pass) {
         Job& job = *all[i];
         if (job.stopped || job.track->paused) continue;
         const RefPtr<const Ref> keptAlive = job.track->owner;
+        const TraceZone zone([&] { return nameOf(job, pass, job.track->owner); });
         job.step();
     }
 

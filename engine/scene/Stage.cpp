@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -39,6 +40,13 @@ void Stage::step() {
 
 void Stage::apply(const Change& change) {
     if (!change.scene && stack.size() < 2) return;
+    const TraceZone zone([&] {
+        const Scene* scene = change.scene ? change.scene.get() : stack[stack.size() - 2].get();
+        const std::vector<RefPtr<Node>>& children = scene->getChildren();
+        // A scene is mostly a plain one that holds the screen's layer.
+        const Node& shown = children.empty() ? static_cast<const Node&>(*scene) : *children.front();
+        return "scene " + Trace::nameOf(typeid(shown));
+    });
     completeFade();
     input().cancelTouch();
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FontCache.h"
 #include "engine/assets/TextCache.h"
+#include "engine/core/Trace.h"
 #include "engine/render/Renderer.h"
 
 namespace vx {
@@ -38,6 +39,7 @@ void TrueTypeLabel::layOut() {
         block = std::move(prepared->block);
         texture = std::move(prepared->texture);
     } else {
+        const TraceZone zone([&] { return "lay out " + shownText; });
         block = font->layOut(shownText, style);
         texture = nullptr;
     }
@@ -48,6 +50,7 @@ void TrueTypeLabel::draw(Renderer& renderer, const Affine& toWorld, float alpha)
     const Rect box{{}, block.getSize()};
     if (!texture) {
         if (alpha <= 0 || box.size.area() <= 0 || !renderer.shows(toWorld.apply(box))) return;
+        const TraceZone zone([&] { return "paint " + shownText; });
         texture = Texture::create(font->paint(block, style));
     }
     renderer.draw(*texture, toWorld, {.place = box}, {.alpha = alpha});

@@ -11,6 +11,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 
 namespace vx {
 namespace {
@@ -93,6 +94,7 @@ std::string Files::getWritablePath() const {
 }
 
 std::optional<std::string> Files::read(const std::string& path) const {
+    const TraceZone zone([&] { return "read " + path; });
     const std::string fullPath = getFullPath(path);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(fullPath, error);

@@ -1,7 +1,10 @@
 #include "tools/bench/Benchmark.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
@@ -11,6 +14,7 @@
 #include "Classes/minigames/MiniGameAssets.h"
 #include "Classes/minigames/MiniGameLayer.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/Loader.h"
 #include "engine/core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -32,6 +36,7 @@ constexpr double BYTES_IN_MB = 1e6;
 constexpr std::size_t WINDOW_STEPS = 180;
 
 using Meters = std::map<std::string, FrameMeter>;
+using MeterFor = std::function<FrameMeter&(const std::string& screen)>;
 
 /// A figure that every screen has to keep to.
 struct Limit {
@@ -48,13 +53,13 @@ struct Limit {
 
 constexpr Limit LIMITS[] = {
     {"logic and batching, p99", 0.5, " ms", 2, [](auto& m) { return m.getLogic().getP99(); }},
-    {"logic and batching, p99 of the worst 3 seconds of play", 0.5, " ms", 2,
+    {"logic and batching, p99 of the worst 3 seconds of play", 0.4, " ms", 2,
      [](auto& m) { return m.getPlay().getWorstWindowP99(WINDOW_STEPS); }},
     {"whole frame, p99", 8, " ms", 1, [](auto& m) { return m.getFrames().getP99(); }},
-    {"longest step", 33, " ms", 1, [](auto& m) { return m.getFrames().getLongest(); }},
+    {"longest step", 25, " ms", 1, [](auto& m) { return m.getFrames().getLongest(); }},
     {"draw calls", 30, "", 0, [](auto& m) -> double { return m.getDrawCallsMax(); }},
     {"textures held", 64, " MB", 1, [](auto& m) { return m.getTextureBytesMax() / BYTES_IN_MB; }},
-    {"resident memory", 160, " MB", 0,
+    {"resident memory", 150, " MB", 0,
      [](auto& m) { return m.getResidentBytesMax() / BYTES_IN_MB; }}};
 
 constexpr double GAME_SECONDS = 20;
@@ -82,14 +87,14 @@ void clearStage() {
     releaseUnusedFiles();
 }
 
-void playOffTheRoad(Tour& tour, Meters& meters) {
+void playOffTheRoad(Tour& tour, const MeterFor& meterFor) {
     clearStage();
-    meters["map"].stepWith([] { openScreen("map", 1); });
+    meterFor("map").stepWith([] { openScreen("map", 1); });
     tour.arriveAt("map");
     tour.walkMap();
     // The story loads its first page behind a cover, as it would if the game led to it.
     clearStage();
-    meters["story"].stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
+    meterFor("story").stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
     tour.arriveAt("story");
     tour.watchStory();
     // These open from the chooser, as they would if it had cards for them: decoded first.
@@ -100,7 +105,7 @@ void playOffTheRoad(Tour& tour, Meters& meters) {
         clearStage();
         openScreen("chooser", 1);
         Player().waitUntil(isSettled);
-        meters[name].stepWith([game = create, files = files] {
+        meterFor(name).stepWith([game = create, files = files] {
             files->decodeAhead(nullptr,
                                [game] { stage().replace(MiniGameLayer::createSceneFor(game())); });
         });
@@ -143,12 +148,28 @@ void Benchmark::measureSprites() {
               engine / bare <= MOST_TIMES);
 }
 
-void Benchmark::measureScreens() {
+void Benchmark::measureScreens(const std::string& traceFile) {
+    constexpr std::size_t TRACED_PER_SCREEN = 5;
     const Driver driver({});
+    // As the desktop program has it.
+    loader().setPace(Loader::Pace::Smooth);
     Meters meters;
-    Tour tour([&](const std::string& screen) -> Player& { return meters[screen]; });
+    std::optional<SlowSteps> slowSteps;
+    if (!traceFile.empty()) slowSteps.emplace(TRACED_PER_SCREEN).start();
+    const MeterFor meterFor = [&](const std::string& screen) -> FrameMeter& {
+        FrameMeter& meter = meters[screen];
+        if (slowSteps) meter.traceInto(*slowSteps, screen);
+        return meter;
+    };
+    Tour tour(meterFor);
     playTheRoad(tour);
-    playOffTheRoad(tour, meters);
+    playOffTheRoad(tour, meterFor);
+    if (slowSteps) {
+        Trace::stop();
+        std::ofstream out(traceFile);
+        slowSteps->write(out);
+        if (!out.flush()) throw std::runtime_error("cannot write " + traceFile);
+    }
 
     for (const std::string& name : getScreenNames()) {
         const FrameMeter& meter = meters.at(name);

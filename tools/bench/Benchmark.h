@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "tools/bench/Table.h"
 
@@ -9,8 +10,9 @@ class Benchmark {
 public:
     /// Many moving sprites, against a bare GL loop.
     void measureSprites();
-    /// Every step of a play-through that reaches every screen.
-    void measureScreens();
+    /// Every step of a play-through that reaches every screen. Unless the file is empty, it gets
+    /// the longest steps of each screen in the Chrome trace-event format, with what ran inside.
+    void measureScreens(const std::string& traceFile = {});
     /// Whether memory grows over many rounds of treatment and mini-game.
     void measureGrowth();
 

@@ -11,12 +11,16 @@ int bench(std::span<char*> arguments) {
     bool sprites = false;
     bool screens = false;
     bool growth = false;
+    std::string traceFile;
     CommandLine line;
+    line.option("--trace", [&](const std::string& file) { traceFile = file; });
     line.flag("--sprites", sprites);
     line.flag("--screens", screens);
     line.flag("--growth", growth);
     line.parse(arguments);
     const bool all = !sprites && !screens && !growth;
+    // Recording what each step holds takes a little of its time, so a trace goes with its run.
+    if (!traceFile.empty() && !all && !screens) throw StartError("--trace goes with --screens");
 
     // A screen without its pictures would be quick for the wrong reason, so that much is shown.
     vx::setLogSink([](const std::string& text) {
@@ -25,7 +29,7 @@ int bench(std::span<char*> arguments) {
     configureHeap();
     Benchmark benchmark;
     // The screens come first, so that their longest steps are those of a game that has just begun.
-    if (all || screens) benchmark.measureScreens();
+    if (all || screens) benchmark.measureScreens(traceFile);
     if (all || sprites) benchmark.measureSprites();
     if (all || growth) benchmark.measureGrowth();
     benchmark.print(std::cout);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/assets/FontCache.h"
 #include "engine/assets/Loader.h"
 #include "engine/assets/TextCache.h"
 #include "engine/render/Canvas.h"
@@ -138,6 +139,21 @@ TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
     loader().deliver();
     texts().removeUnused();
     EXPECT_FALSE(texts().find(style, "Go 10")) << "kept when the screen let its pictures go";
+}
+
+TEST_F(Labels, ATextOnItsWayKeepsItsFontAndIsForgottenWhenTheLoaderStops) {
+    const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48};
+    texts().prepare(style, "Go 11");
+    // The worker may be painting with the font now.
+    texts().removeUnused();
+    fonts().clear();
+    loader().stop();
+    EXPECT_FALSE(texts().find(style, "Go 11"));
+
+    texts().prepare(style, "Go 11");
+    loader().waitForWork();
+    loader().deliver();
+    EXPECT_TRUE(texts().find(style, "Go 11")) << "still taken for one on its way";
 }
 
 TEST_F(Labels, AnEndlessTextStopsAtTheLargestPicture) {
