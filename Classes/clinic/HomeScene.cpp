@@ -40,7 +40,7 @@ const ScreenFiles HOME_FILES{
     .pictures = {BACKGROUND, "Levels/particles/star.png", "UI/Vexal_Ui0.png"},
     .rigs = {"HomeScene/Animation_logo/Animation_logo.ExportJson",
              "HomeScene/BtnPlayAnimation/BtnPlayAnimation.ExportJson"},
-    .sounds = {NAME_VOICE, PLAY_SOUND},
+    .sounds = {NAME_VOICE, PLAY_SOUND, BUTTON_SOUND},
     .texts = {{BQPopups::YES_NO_LAYOUT, {{"text", EXIT_QUESTION}}}}};
 
 bool s_firstHomeEntry = true;

@@ -127,7 +127,8 @@ void WaitingRoomScene::fadeIn() {
 }
 
 ScreenFiles WaitingRoomScene::getFiles() {
-    ScreenFiles files{.pictures = {BACKGROUND}, .sheets = {{SHEET, SHEET_PICTURE}}};
+    ScreenFiles files{
+        .pictures = {BACKGROUND}, .sheets = {{SHEET, SHEET_PICTURE}}, .sounds = {BUTTON_SOUND}};
     // Four patients come in one step, which has no time to decode their pictures as well.
     for (int model = 1; model <= MODEL_COUNT; ++model)
         files.pictures.push_back(rigPath(model, ".png"));

@@ -54,7 +54,8 @@ const ScreenFiles CHOOSER_FILES{
                MINI_PUBLIC_SHEET},
     .rigs = {"MiniGames/Animation/Animation_tree/Animation_tree.ExportJson",
              "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson"},
-    .borrowedRigs = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE}};
+    .borrowedRigs = {MOLE_RIG_FILE, AMBULANCE_RIG_FILE, HERO_RIG_FILE},
+    .sounds = {BUTTON_SOUND}};
 /// By game index.
 const ScreenFiles* const GAME_FILES[] = {&MOUSE_FILES, &LADDER_FILES, &SUPERMAN_FILES,
                                          &CLASSIFY_FILES};

@@ -79,7 +79,8 @@ const ScreenFiles& CustomLevelLayer::getToolFiles() {
     static const ScreenFiles files{
         .sounds = {TOOL_DONE_SOUND, s_toolDoneVoices[0], s_toolDoneVoices[1], s_toolDoneVoices[2],
                    SCRAPE_SOUND, PUMP_SOUND, WHIRR_SOUND, SQUEEZE_SOUND, PLACE_SOUND, RINSE_SOUND,
-                   ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND}};
+                   ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND,
+                   BUTTON_SOUND}};
     return files;
 }
 

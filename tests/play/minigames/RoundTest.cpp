@@ -188,6 +188,31 @@ TEST_F(Round, TheRulesLeaveTheirVoiceAndAGameItsSoundsDecodedNoLonger) {
     }
 }
 
+class SoundsAhead : public MiniGameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SoundsAhead, AGamePlaysToItsEndOnTheSoundsThatTheChooserHadDecodedAhead) {
+    useOwnResources();
+    start({.screen = "chooser"});
+    waitFor<MiniGamesScene>();
+    press("choose_" + std::to_string(GetParam()));
+    require(gamer.passRules(), "the game did not start");
+    // The last step may have asked for some, which the workers have yet to read.
+    loader().waitForWork();
+    // Its tune streams from its file, and the rest do not.
+    for (const char* folder :
+         {"Sounds/Public", "MiniGames/Sounds/mouse", "MiniGames/Sounds/Frog",
+          "MiniGames/Sounds/Racing", "MiniGames/Sounds/Sort", "MiniGames/Sounds/Squirrel",
+          "MiniGames/Sounds/Superman", "MiniGames/Sounds/Tap", "MiniGames/Sounds/gameover.mp3"})
+        takeAway(folder);
+    gamer.playUntil([] { return false; }, Move::Good, 0, 8);
+    require(gamer.playToTheEnd(Move::Losing), "the game did not end");
+    waitFor<MiniFinishLayer>(60);
+    // Taken away, these would pass unremarked.
+    EXPECT_THAT(log.missingAssets(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SoundsAhead, testing::Range(1, 5));
+
 TEST_F(Round, ALowerScoreLeavesTheBestAndTheBalanceStopsAtItsLimit) {
     start({.screen = "chooser"});
     saveStringForKey(Progress::getBestScoreKey(0), "99999999999");

@@ -1,6 +1,7 @@
 #include "Classes/levels/Level3_2.h"
 #include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
+#include "engine/assets/Loader.h"
 #include "engine/core/Text.h"
 #include "tests/support/TreatmentTest.h"
 #include "tools/monkey/Monkey.h"
@@ -117,5 +118,33 @@ TEST_P(ChildsPlay, NeverBringsTheDoneButtonEarlyOrKeepsItAway) {
 INSTANTIATE_TEST_SUITE_P(, ChildsPlay,
                          testing::Values(Visit{1, 2}, Visit{2, 3}, Visit{3, 4}, Visit{3, 1},
                                          Visit{4, 5}, Visit{4, 2}));
+
+}  // namespace
+
+namespace {
+
+/// Of the sounds that a treatment plays: its music streams from its file, and the rest do not.
+constexpr const char* EFFECT_FOLDERS[] = {"Sounds/Public", "Sounds/Voice", "Sounds/Level1",
+                                          "Sounds/Level3"};
+
+class SoundsAhead : public TreatmentTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SoundsAhead, ATreatmentPlaysToItsEndOnTheSoundsThatItHadDecodedAhead) {
+    useOwnResources();
+    enter(GetParam());
+    // The last step may have asked for some, which the workers have yet to read.
+    loader().waitForWork();
+    for (const char* folder : EFFECT_FOLDERS) takeAway(folder);
+    ASSERT_TRUE(dentist.treatPatient());
+    press("btn_done");
+    press("btn_done");
+    EXPECT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    EXPECT_TRUE(heard("Sounds/Public/leveldone.mp3"));
+    // Taken away, these would pass unremarked.
+    EXPECT_THAT(log.missingAssets(), testing::IsEmpty());
+}
+
+// The second stage of the molar surgery decodes its own as it comes.
+INSTANTIATE_TEST_SUITE_P(, SoundsAhead, testing::Values(1, 2, 4));
 
 }  // namespace
