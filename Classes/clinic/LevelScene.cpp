@@ -27,9 +27,11 @@ namespace {
 
 constexpr int DOOR_COUNT = 4;
 constexpr const char* s_doorBoneNames[DOOR_COUNT] = {"door_1", "door_2", "door_3", "door_4"};
-constexpr const char* BACKGROUNDS[] = {"LevelScene/levelScene_bg1.jpg",
-                                       "LevelScene/levelScene_bg2.jpg"};
-constexpr const char* RECEPTION_FILE = "LevelScene/reception/reception.ExportJson";
+const ScreenFiles MAP_FILES{
+    // The halves of the map, from the left.
+    .pictures = {"LevelScene/levelScene_bg1.jpg", "LevelScene/levelScene_bg2.jpg"},
+    .sheets = {{WaitingRoomScene::SHEET, WaitingRoomScene::SHEET_PICTURE}},
+    .rigs = {"LevelScene/reception/reception.ExportJson"}};
 
 float sidewaysTravel(const Touch& touch) {
     return touch.getLocation().x - touch.getStartLocation().x;
@@ -60,7 +62,7 @@ LevelScene* LevelScene::createClinicRoom(int level, int model) {
 }
 
 LevelScene::~LevelScene() {
-    rigs().remove(RECEPTION_FILE);
+    MAP_FILES.letGo();
 }
 
 bool LevelScene::initAsync(int level, int model) {
@@ -69,10 +71,7 @@ bool LevelScene::initAsync(int level, int model) {
     SplashScreen* cover = SplashScreen::create();
     if (!BQWidgetLayer::init() || !cover) return false;
     cover->coverUntilLoaded(*this, [this] { init(); });
-    for (const char* file : BACKGROUNDS) cover->loadImageAsync(file, "", TextureResType::Texture);
-    cover->loadImageAsync(WaitingRoomScene::SHEET_PICTURE, WaitingRoomScene::SHEET,
-                          TextureResType::SpriteSheet);
-    cover->loadArmatureFileAsync(RECEPTION_FILE);
+    cover->load(MAP_FILES);
     return true;
 }
 
@@ -95,7 +94,7 @@ void LevelScene::initMap() {
     mapLayer->setAnchor(anchor::LEFT);
     mapLayer->setPosition({VisibleRect::left().x, _G_GetDesignCenter().y});
     addChild(mapLayer);
-    for (const char* file : BACKGROUNDS) {
+    for (const std::string& file : MAP_FILES.pictures) {
         Sprite* half = Sprite::create(file);
         if (!half) continue;
         half->setAnchor(anchor::LEFT);
