@@ -46,7 +46,9 @@ public:
     /// taken `SMOOTH_BUDGET` in a step, the rest wait for the next, which begins with them. Tools
     /// that must give the same run every time have all delivered at once, as is the default.
     enum class Pace { AllAtOnce, Smooth };
-    static constexpr std::chrono::microseconds SMOOTH_BUDGET{4000};
+    /// Small enough to keep a step whole within 25 ms, large enough that the usual bursts of a
+    /// screen's pictures still come in one step and do not fill several steps of play.
+    static constexpr std::chrono::microseconds SMOOTH_BUDGET{12000};
     void setPace(Pace value) { pace = value; }
     /// Ends the workers and forgets every request.
     void stop();
