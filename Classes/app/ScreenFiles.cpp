@@ -1,15 +1,11 @@
 #include "Classes/app/ScreenFiles.h"
 
-#include <unordered_set>
 #include <utility>
 
 #include "Classes/app/AudioHelper.h"
 #include "engine/armature/RigCache.h"
 #include "engine/assets/FrameCache.h"
-#include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Immortal.h"
 #include "engine/ui/Layout.h"
 
 using namespace vx;
@@ -62,41 +58,6 @@ void ScreenFiles::letGo() const {
 
 void ScreenFiles::dropSheets() const {
     for (const SheetFiles& sheet : sheets) frames().removeSheet(sheet.plist);
-}
-
-namespace {
-
-std::vector<const HeldFiles*>& held() {
-    static Immortal<std::vector<const HeldFiles*>> all;
-    return *all;
-}
-
-}  // namespace
-
-HeldFiles::HeldFiles() {
-    held().push_back(this);
-}
-
-HeldFiles::~HeldFiles() {
-    std::erase(held(), this);
-}
-
-void releaseUnusedFiles() {
-    std::unordered_set<std::string> sheets;
-    std::unordered_set<std::string> pictures;
-    for (const HeldFiles* holder : held()) {
-        for (const ScreenFiles& table : holder->getTables()) {
-            for (const SheetFiles& sheet : table.sheets) sheets.insert(sheet.plist);
-            pictures.insert(table.pictures.begin(), table.pictures.end());
-        }
-    }
-    frames().removeUnused(sheets);
-    textures().removeUnused(pictures);
-    texts().removeUnused();
-    audio().releaseUnusedEffects();
-    for (const HeldFiles* holder : held()) {
-        for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();
-    }
 }
 
 void registerSheet(const SheetFiles& sheet) {

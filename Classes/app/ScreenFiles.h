@@ -47,28 +47,5 @@ struct ScreenFiles {
     void dropSheets() const;
 };
 
-/// Spares the files of its tables from `releaseUnusedFiles` for as long as it lives: a screen
-/// holds one while it is there, under other screens too.
-class HeldFiles {
-public:
-    HeldFiles();
-    explicit HeldFiles(const ScreenFiles& files) : HeldFiles() { add(files); }
-    ~HeldFiles();
-    HeldFiles(const HeldFiles&) = delete;
-    HeldFiles& operator=(const HeldFiles&) = delete;
-
-    void add(const ScreenFiles& files) { tables.push_back(files); }
-    void clear() { tables.clear(); }
-    const std::vector<ScreenFiles>& getTables() const { return tables; }
-
-private:
-    std::vector<ScreenFiles> tables;
-};
-
-/// The one way in which a screen lets files go: the sprite frames, textures, painted texts and
-/// decoded effects that nothing uses go, but for the sheets and pictures of the held tables,
-/// which then have their sounds and texts prepared ahead again.
-void releaseUnusedFiles();
-
 /// Registers the sheet's frames, loading its picture now unless it is there.
 void registerSheet(const SheetFiles& sheet);

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "engine/assets/FrameCache.h"
-#include "engine/assets/TextCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/audio/Audio.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BQArmature.h"
 #include "Classes/libs/kfr_extends/BQPopups.h"

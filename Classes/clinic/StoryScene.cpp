@@ -5,7 +5,7 @@
 
 #include "Classes/app/AdapterScreen.h"
 #include "Classes/app/EventHelper.h"
-#include "Classes/app/ScreenFiles.h"
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/clinic/WaitingRoomScene.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/clinic/Person.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Classes/app/AdapterScreen.h"
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/NodeHelper.h"
-#include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
 #include "Classes/libs/kfr_extends/BQFireworks.h"

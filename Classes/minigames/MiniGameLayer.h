@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BaseGameLayer.h"
 #include "Classes/libs/kfr_extends/CoverLayer.h"

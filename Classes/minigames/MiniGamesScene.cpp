@@ -5,6 +5,7 @@
 
 #include "Classes/app/EventHelper.h"
 #include "Classes/app/FlyingCoin.h"
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/Notifications.h"
 #include "Classes/app/Progress.h"
 #include "Classes/app/Screens.h"

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BaseGameLayer.h"
 #include "Classes/libs/runtimetool/tool_core/ToolPageControl.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/app/Screens.h"
 #include "Classes/clinic/StoryScene.h"
