@@ -2,27 +2,31 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
-#include "engine/audio/Limiter.h"
 #include "engine/core/Signal.h"
 
+struct Mix_Chunk;
+
 namespace vx {
+
+class EffectCache;
+class MixBus;
+class Music;
+class VoiceQueue;
 
 /// One music track and many effects at a time. Without an audio device it logs one line and then
 /// goes through the same motions silently. Volumes run from 0 to 1.
 ///
 /// The mix lets a voice through: one voice speaks at a time, and while it does the music and the
-/// other effects are turned down. Tunes change with a short fade, and a limiter keeps the sum
-/// under full scale.
+/// other effects are turned down, smoothly, and fully before it begins.
 class Audio {
 public:
     /// Names one playing of an effect. No effect has the id 0, and ids are not used twice.
     using EffectId = unsigned;
 
-    /// What a file is to the mix. A line that comes while a voice speaks waits for it; a remark is
-    /// left out.
+    /// What a file is to the mix. A line that comes while a voice speaks waits for it, for as long
+    /// as the screen that asked for it runs; a remark is left out.
     enum class Voice { None, Line, Remark };
 
     Audio();
@@ -30,9 +34,9 @@ public:
 
     void open();
     void close();
-    /// Moves the mix on by game time: a voice ends and a waiting line starts, the rest of the mix
-    /// is turned down or up again, and a tune that waited for the last to fade out starts.
-    void step(double seconds);
+    /// Hands the mixer's news to the game: a voice whose channel has ended makes way for the next
+    /// line, and a tune that waited for the last to fade out starts.
+    void step();
 
     /// Tells which files are voices.
     void setVoiceRule(std::function<Voice(const std::string&)> rule);
@@ -58,31 +62,36 @@ public:
     /// It outlasts the budget of decoded effects until `releaseUnusedEffects`.
     void preloadEffectAsync(const std::string& file);
     void unloadEffect(const std::string& file);
-    /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded:
-    /// decoded in float, the voices of a few screens would hold tens of megabytes.
+    /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded.
     void releaseUnusedEffects();
     void setEffectsVolume(float volume);
 
-    /// Reports the file of each effect and track that starts; a line that waits, when it starts.
+    /// Whether a voice speaks, or waits to, until the mixer tells that its channel has ended.
+    bool isSpeaking() const;
+
+    /// Reports the file of each effect and track that starts; a line that waits, when its turn
+    /// comes.
     Signal<const std::string&> started;
 
 private:
-    enum class MusicState { Stopped, Playing, Paused };
-    struct Mixer;
+    struct Channels;
 
-    /// Frees the effects played longest ago, as `releaseUnusedEffects` would, until the decoded
-    /// ones take at most `budget` bytes.
-    void trimEffects(std::size_t budget);
+    /// Starts the voice whose turn it is once the rest is down far enough for its first sound.
+    void startVoice();
+    void takeTurn();
+    void updateDuck();
+    bool isInUse(const Mix_Chunk* chunk) const;
 
-    std::unique_ptr<Mixer> mixer;
+    bool hasDevice = false;
     std::function<Voice(const std::string&)> voiceRule;
-    Limiter limiter;
-    MusicState musicState = MusicState::Stopped;
+    std::unique_ptr<MixBus> bus;
+    std::unique_ptr<Channels> channels;
+    std::unique_ptr<VoiceQueue> voices;
+    std::unique_ptr<EffectCache> effects;
+    std::unique_ptr<Music> music;
     EffectId lastId = 0;
-    /// The effects that are being decoded in the background.
-    std::set<std::string> decoding;
-    /// An effect decoded for a device that has closed since is dropped.
-    int closings = 0;
+    float effectsVolume = 1;
+    float musicVolume = 1;
 };
 
 Audio& audio();

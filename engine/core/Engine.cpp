@@ -102,7 +102,7 @@ void Engine::step(Rasterise rasterise) {
         const TraceZone zone(name);
         work();
     };
-    part("sound", [] { audio().step(STEP_SECONDS); });
+    part("sound", [] { audio().step(); });
     part("scene changes", [] { stage().step(); });
     part("loads delivered", [] { loader().deliver(); });
     part("posted work", [] { runPostedWork(); });

@@ -1,6 +1,9 @@
 #include "tools/players/Player.h"
 
+#include <thread>
+
 #include "engine/assets/Loader.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 
 using namespace vx;
@@ -15,7 +18,16 @@ long stepsIn(double seconds) {
 
 void Player::step(Engine::Rasterise rasterise) {
     loader().waitForWork();
+    keepPaceWithTheMixer();
     stepEngine(rasterise);
+}
+
+void Player::keepPaceWithTheMixer() {
+    const auto now = Clock::now();
+    if (audio().isSpeaking()) {
+        std::this_thread::sleep_until(lastStep + std::chrono::duration<double>(STEP_SECONDS));
+    }
+    lastStep = std::max(now, Clock::now());
 }
 
 void Player::stepEngine(Engine::Rasterise rasterise) {

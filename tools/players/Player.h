@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -10,7 +11,8 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    /// Pending loads finish first, so that a run is always the same.
+    /// Pending loads finish first, so that a run is always the same. While a voice speaks, whose
+    /// end the mixer tells as it plays, the clock goes no faster than the mixer does.
     void step(vx::Engine::Rasterise rasterise = vx::Engine::Rasterise::No);
     void wait(double seconds);
     /// Steps until the condition holds; false when it does not within the time.
@@ -37,5 +39,10 @@ protected:
     virtual void stepEngine(vx::Engine::Rasterise rasterise);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    void keepPaceWithTheMixer();
+
     vx::Vec2 finger;
+    Clock::time_point lastStep;
 };

@@ -11,6 +11,7 @@
 #include "host/Folders.h"
 #include "tests/support/GameTest.h"
 #include "tools/players/Dentist.h"
+#include "tools/players/Gamer.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -83,10 +84,27 @@ double correlation(const Samples& mix, std::size_t at, const Samples& voice, std
     return sum;
 }
 
-struct Praise {
+/// A voice that started, and where the mix had got to then.
+struct Said {
     std::string file;
-    std::size_t frame;  ///< Where the mix had got to when it started.
+    std::size_t frame;
 };
+
+/// How far a voice stands over the rest of the mix in 1 to 4 kHz: over the whole line, and in the
+/// worst of its 100 ms windows that carry a syllable.
+struct Margins {
+    double line = -100;
+    double worstSyllable = -100;
+    int syllables = 0;
+};
+
+/// Every window within this much of the line's loudest carries a syllable.
+constexpr double SYLLABLE_WITHIN_DB = 10;
+constexpr std::size_t WINDOW = RATE / 10;
+
+double decibels(double power, double over) {
+    return 10 * std::log10(std::max(power, 1e-12) / std::max(over, 1e-12));
+}
 
 class RecordedMix : public GameTest {
 protected:
@@ -113,14 +131,13 @@ protected:
         return {mono, peak};
     }
 
-    /// How far, in dB, the praise stands over everything else in the speech band while it speaks.
-    static double marginOf(const Samples& mix, const Praise& praise) {
-        const Samples voice = decode(findResourceFolder() / praise.file);
-        // Where the praise lies in the mix: the device and the file hold a few buffers back.
-        constexpr std::size_t EARLIEST = 4096, LATEST = 16384, STRIDE = 8;
-        const std::size_t from = praise.frame > EARLIEST ? praise.frame - EARLIEST : 0;
+    /// Where the voice lies in the mix: the device and the file hold a few buffers back, and a
+    /// voice waits for the rest of the mix to go down.
+    static std::size_t findVoice(const Samples& mix, const Samples& voice, std::size_t frame) {
+        constexpr std::size_t EARLIEST = 4096, LATEST = 32768, STRIDE = 8;
+        const std::size_t from = frame > EARLIEST ? frame - EARLIEST : 0;
         std::size_t best = from;
-        for (std::size_t at = from; at < praise.frame + LATEST; at += STRIDE) {
+        for (std::size_t at = from; at < frame + LATEST; at += STRIDE) {
             if (correlation(mix, at, voice, STRIDE) > correlation(mix, best, voice, STRIDE))
                 best = at;
         }
@@ -128,55 +145,104 @@ protected:
         for (std::size_t at = coarse - STRIDE * 4; at < coarse + STRIDE * 4; ++at) {
             if (correlation(mix, at, voice, 1) > correlation(mix, best, voice, 1)) best = at;
         }
-        if (best + voice.size() > mix.size()) return -100;
+        return best;
+    }
 
-        const Samples heard(mix.begin() + best, mix.begin() + best + voice.size());
+    static Margins marginsOf(const Samples& mix, const Said& said) {
+        const Samples voice = decode(findResourceFolder() / said.file);
+        const std::size_t at = findVoice(mix, voice, said.frame);
+        if (at + voice.size() > mix.size()) return {};
+
+        const Samples heard(mix.begin() + at, mix.begin() + at + voice.size());
         const double gain = correlation(heard, 0, voice, 1) / correlation(voice, 0, voice, 1);
         Samples rest(voice.size());
         for (std::size_t i = 0; i < voice.size(); ++i) rest[i] = heard[i] - gain * voice[i];
-
         const Samples voiceBand = speechBand(voice), restBand = speechBand(rest);
-        // While it speaks, after its lead of silence.
-        const auto isHeard = [](float sample) { return std::abs(sample) > 0.01f; };
-        const auto first = std::ranges::find_if(voice, isHeard) - voice.begin();
-        const auto last =
-            voice.rend() - std::ranges::find_if(voice.rbegin(), voice.rend(), isHeard);
-        double voicePower = 0, restPower = 0;
-        for (auto i = static_cast<std::size_t>(first); i < static_cast<std::size_t>(last); ++i) {
-            voicePower += gain * gain * voiceBand[i] * voiceBand[i];
-            restPower += restBand[i] * restBand[i];
+
+        std::vector<std::pair<double, double>> windows;
+        for (std::size_t from = 0; from + WINDOW <= voice.size(); from += WINDOW) {
+            double voicePower = 0, restPower = 0;
+            for (std::size_t i = from; i < from + WINDOW; ++i) {
+                voicePower += gain * gain * voiceBand[i] * voiceBand[i];
+                restPower += restBand[i] * restBand[i];
+            }
+            windows.emplace_back(voicePower, restPower);
         }
-        return 10 * std::log10(voicePower / std::max(restPower, 1e-12));
+        double loudest = 0;
+        for (const auto& [voicePower, restPower] : windows) loudest = std::max(loudest, voicePower);
+        Margins margins{.line = 0, .worstSyllable = 100, .syllables = 0};
+        double voiceSum = 0, restSum = 0;
+        for (const auto& [voicePower, restPower] : windows) {
+            if (decibels(loudest, voicePower) > SYLLABLE_WITHIN_DB) continue;
+            ++margins.syllables;
+            voiceSum += voicePower;
+            restSum += restPower;
+            margins.worstSyllable =
+                std::min(margins.worstSyllable, decibels(voicePower, restPower));
+        }
+        margins.line = decibels(voiceSum, restSum);
+        return margins;
+    }
+
+    /// Holds every voice that was said over the line and in each syllable, and the mix under
+    /// full scale.
+    void expectEveryVoiceClear(std::size_t leastVoices) {
+        paced.wait(2);
+        driver.reset();
+        const auto [mix, peak] = readRecording();
+        std::printf("%zu s recorded, peak %.3f\n", mix.size() / RATE, peak);
+        EXPECT_LT(peak, 1.0f);
+        EXPECT_GE(said.size(), leastVoices);
+        for (const Said& line : said) {
+            const Margins margins = marginsOf(mix, line);
+            std::printf(
+                "%s at %.2f s: %+.1f dB over the line, %+.1f dB in the worst of %d "
+                "syllable windows\n",
+                line.file.c_str(), static_cast<double>(line.frame) / RATE, margins.line,
+                margins.worstSyllable, margins.syllables);
+            EXPECT_GE(margins.line, 15) << line.file << " at frame " << line.frame;
+            EXPECT_GE(margins.worstSyllable, 8) << line.file << " at frame " << line.frame;
+        }
     }
 
     TemporaryFolder saves;
     const fs::path recording = saves.path() / "mix.raw";
     PacedPlayer paced;
     Dentist dentist{paced};
-    std::vector<Praise> praises;
-    int chimes = 0;
+    Gamer gamer{paced};
+    std::vector<Said> said;
     Subscription listening = audio().started.connect([this](const std::string& file) {
-        if (file.starts_with("Sounds/Voice/")) praises.push_back({file, framesRecorded()});
-        if (file == "Sounds/Public/done.mp3") ++chimes;
+        if (file.starts_with("Sounds/Voice/") || file.starts_with("Levels/VoiceOver/"))
+            said.push_back({file, framesRecorded()});
     });
 };
 
-TEST_F(RecordedMix, EveryPraiseStandsOutAndNothingClips) {
-    start({.screen = "level1", .model = 1});
-    ASSERT_TRUE(dentist.treatPatient());
-    paced.wait(2);
-    driver.reset();
+class RecordedTreatment : public RecordedMix, public testing::WithParamInterface<int> {};
 
-    const auto [mix, peak] = readRecording();
-    std::printf("%zu s recorded, %d chimes, peak %.3f\n", mix.size() / RATE, chimes, peak);
-    EXPECT_LT(peak, 1.0f);
-    EXPECT_GE(praises.size(), 3u);
-    for (const Praise& praise : praises) {
-        const double margin = marginOf(mix, praise);
-        std::printf("%s at %.2f s: %+.1f dB over the rest in 1 to 4 kHz\n", praise.file.c_str(),
-                    static_cast<double>(praise.frame) / RATE, margin);
-        EXPECT_GE(margin, 8) << praise.file << " at frame " << praise.frame;
-    }
+TEST_P(RecordedTreatment, EveryLineIsClearInEverySyllableAndNothingClips) {
+    start({.screen = "level" + std::to_string(GetParam()), .model = 1});
+    ASSERT_TRUE(dentist.treatPatient());
+    expectEveryVoiceClear(3);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachTreatment, RecordedTreatment, testing::Values(1, 2, 3, 4));
+
+class RecordedRules : public RecordedMix, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr double PLAY_SECONDS = 4;
+};
+
+/// A child listens to the rules to their end, taps, and hears the count-down over the game.
+TEST_P(RecordedRules, TheRulesAndTheCountDownAreClearInEverySyllable) {
+    start({.screen = GetParam()});
+    paced.wait(1);
+    ASSERT_TRUE(paced.waitUntil([] { return !audio().isSpeaking(); }));
+    ASSERT_TRUE(gamer.passRules());
+    gamer.playUntil([] { return false; }, Gamer::Move::Good, 0.3, PLAY_SECONDS);
+    expectEveryVoiceClear(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, RecordedRules,
+                         testing::Values("mouse", "ladder", "superman", "classify"));
 
 }  // namespace

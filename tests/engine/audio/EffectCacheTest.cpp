@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/assets/Loader.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Decoders.h"
+#include "host/Folders.h"
+#include "tests/engine/audio/SoundFixture.h"
+
+using namespace vx;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+TEST_F(Sound, AnEffectIsReadOnceUntilItIsUnloaded) {
+    audio().preloadEffect("low.wav");
+    std::filesystem::remove(resources.path() / "low.wav");
+    EXPECT_NE(audio().playEffect("low.wav"), 0u);
+    audio().unloadEffect("low.wav");
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
+}
+
+TEST_F(Sound, ReleasingFreesTheEffectsThatNothingPlaysNorPreloaded) {
+    useDriver("disk");
+    audio().preloadEffect("high.wav");
+    audio().playEffect("long_line.wav", true);
+    audio().playEffect("low.wav");
+    for (const char* file : {"high.wav", "long_line.wav", "low.wav"})
+        std::filesystem::remove(resources.path() / file);
+    EXPECT_TRUE(hears(LOW)) << "the short effect is over, the loop plays on";
+    audio().releaseUnusedEffects();
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
+    EXPECT_NE(audio().playEffect("high.wav"), 0u);
+    EXPECT_NE(audio().playEffect("long_line.wav"), 0u);
+}
+
+TEST_F(Sound, TheEffectsPlayedLongestAgoAreFreedOnceTheyTakeTooMuch) {
+    // 24 seconds in all, which take 8.5 MB in float, against the 6 MB that are kept.
+    constexpr int CLIPS = 8;
+    useDriver("disk");
+    const auto clip = [](int index) { return "clip" + std::to_string(index) + ".wav"; };
+    for (int index = 0; index < CLIPS; ++index) {
+        writeFile(clip(index), steadyWave(LOW, 3));
+        audio().stopEffect(audio().playEffect(clip(index)));
+    }
+    for (int index = 0; index < CLIPS; ++index)
+        std::filesystem::remove(resources.path() / clip(index));
+    EXPECT_NE(audio().playEffect(clip(CLIPS - 1)), 0u);
+    EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
+TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {
+    useDriver("disk");
+    for (const char* file : {"low.wav", "absent.wav"}) audio().preloadEffectAsync(file);
+    loader().waitForWork();
+    player.wait(0.02);
+    std::filesystem::remove(resources.path() / "low.wav");
+    EXPECT_NE(audio().playEffect("low.wav", true), 0u) << "the decoded sound was not kept";
+    EXPECT_TRUE(hears(LOW));
+    EXPECT_THAT(log.missingAssets(), IsEmpty()) << "a missing file is logged when it is played";
+    EXPECT_EQ(audio().playEffect("absent.wav"), 0u);
+    EXPECT_THAT(log.missingAssets(), SizeIs(1));
+}
+
+TEST_F(Sound, WhatAScreenHadDecodedAheadOutlastsTheBudgetUntilItsPicturesGo) {
+    constexpr int CLIPS = 8;  // 24 seconds in all, against the 6 MB that are kept
+    useDriver("disk");
+    const auto clip = [](int index) { return "clip" + std::to_string(index) + ".wav"; };
+    for (int index = 0; index <= CLIPS; ++index) writeFile(clip(index), steadyWave(LOW, 3));
+    audio().preloadEffectAsync(clip(0));
+    loader().waitForWork();
+    player.wait(0.02);
+    for (int index = 1; index <= CLIPS; ++index)
+        audio().stopEffect(audio().playEffect(clip(index)));
+    std::filesystem::remove(resources.path() / clip(0));
+    EXPECT_NE(audio().playEffect(clip(0)), 0u);
+    audio().stopAllEffects();
+    audio().releaseUnusedEffects();
+    EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
+TEST_F(Sound, AnEffectDecodedForADeviceThatClosedIsDropped) {
+    useDriver("disk");
+    audio().preloadEffectAsync("low.wav");
+    useDriver("disk");
+    player.wait(0.02);
+    std::filesystem::remove(resources.path() / "low.wav");
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
+}
+
+TEST_F(Sound, AMissingOrDamagedFileLogsOneLine) {
+    writeFile("noise.mp3", "this is no sound at all");
+    writeFile("empty.mp3", "");
+    for (const char* file : {"absent.mp3", "noise.mp3", "empty.mp3"}) {
+        log.clear();
+        audio().preloadEffect(file);
+        EXPECT_EQ(audio().playEffect(file), 0u);
+        EXPECT_THAT(log.missingAssets(), SizeIs(1)) << file;
+        audio().playMusic(file, true);
+        EXPECT_FALSE(audio().isMusicPlaying());
+        EXPECT_THAT(log.missingAssets(), SizeIs(2)) << file;
+    }
+    EXPECT_THAT(started, IsEmpty());
+}
+
+TEST_F(Sound, EffectsDecodeSideBySideWhileATunePlays) {
+    const std::filesystem::path baked = findResourceFolder();
+    const std::vector<std::string> voices = {"Amazing", "Fantastic",  "Gorgeous", "goodjob",
+                                             "great",   "muchbetter", "welldone", "tryanothertool"};
+    useDriver("disk");
+    std::vector<Mix_Chunk*> decoded(voices.size() * 2);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            const std::string path = baked / ("Sounds/Voice/" + voices[i % voices.size()] + ".mp3");
+            workers.emplace_back(
+                [&decoded, i, path] { decoded[i] = decoders::decodeEffect(path); });
+        }
+        audio().playMusic((baked / "Sounds/StartPage/bgm_home.mp3").string(), true);
+    }
+    EXPECT_TRUE(audio().isMusicPlaying());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        ASSERT_NE(decoded[i], nullptr) << voices[i % voices.size()];
+        EXPECT_GT(decoders::bytesOf(*decoded[i]), 0u);
+        EXPECT_EQ(decoders::bytesOf(*decoded[i]), decoders::bytesOf(*decoded[i % voices.size()]))
+            << "each the same twice";
+    }
+    for (Mix_Chunk* chunk : decoded) decoders::release(chunk);
+}
+
+}  // namespace
