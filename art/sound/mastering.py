@@ -19,11 +19,12 @@ class Level:
     kilobits: int
 
 
-# Voices are the loudest, effects 7 LU and music 9 LU below them. The mix turns the rest down while
-# a voice speaks, and its limiter keeps the sum of overlapping sounds under full scale.
+# Voices are the loudest, music 5 LU and effects 11 LU below them: effects come many at a time, and
+# the screens, whether they play one tune alone or a game's effects over it, then sound alike. The mix
+# turns the rest down while a voice speaks, and its limiter keeps the sum under full scale.
 VOICE = Level(loudness=-13, ceiling=0.7, kilobits=96)
-EFFECT = Level(loudness=-20, ceiling=0.7, kilobits=128)
-MUSIC = Level(loudness=-22, ceiling=0.5, kilobits=160)
+EFFECT = Level(loudness=-24, ceiling=0.7, kilobits=128)
+MUSIC = Level(loudness=-18, ceiling=0.7, kilobits=160)
 
 # How far a file may be from its loudness, in LU, once it is encoded.
 TOLERANCE = 2
@@ -136,5 +137,5 @@ def master_voice(signal, longest, lead=0):
     return encode(line, VOICE)
 
 
-def master_music(loop):
-    return encode(loop - loop.mean(axis=0), MUSIC)
+def master_music(loop, quieter=0):
+    return encode(loop - loop.mean(axis=0), MUSIC, quieter)

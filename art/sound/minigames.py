@@ -45,12 +45,12 @@ def bomb():
     return room(mix(0.6 * thump(0.5, 190, 80), smoke, (0.14, 0.15 * confetti)))
 
 
-@effect(FOLDER + "Sort/correct.mp3")
+@effect(FOLDER + "Sort/correct.mp3", quieter=1)
 def sorted_right():
     return room(mix(0.5 * thump(0.08, 420, 300), run(METAL_BAR, "D6 G6", 0.08, 0.45)), 0.3)
 
 
-@effect(FOLDER + "Sort/wrong.mp3", quieter=1)
+@effect(FOLDER + "Sort/wrong.mp3", quieter=2)
 def sorted_wrong():
     """A bassoon shakes its head."""
     return jingle(200, 0.6, (Player(Program.BASSOON, hold=0.7), "D4:.5 B3"))
@@ -61,7 +61,7 @@ def tile_flip():
     return mix(0.4 * whoosh(0.07, 1200, 3000, seed=52), (0.03, run(WOOD_BAR, "B5 D6", 0.05, 0.22)))
 
 
-@effect(FOLDER + "Frog/jump.mp3", quieter=2)
+@effect(FOLDER + "Frog/jump.mp3", quieter=6)
 def jump():
     """A short "boing", as taps may follow each other quickly."""
     return struck(tone(glide(0.32, 250, 620, 760) * wobble(0.32, 30, 0.07), (1, 0.35, 0.1)), 0.01)
@@ -74,7 +74,7 @@ def splash():
     return room(mix(bubble(210, 0.22), (0.04, spray), (0.15, 0.35 * drops)), 0.3)
 
 
-@effect(FOLDER + "Squirrel/bite.mp3", quieter=1)
+@effect(FOLDER + "Squirrel/bite.mp3", quieter=10)
 def nibble():
     """Two quick crunches."""
     first = mix(crumbs(0.07, 12, 700, 2000, seed=55), puff(0.1, 900, 3500, seed=56))

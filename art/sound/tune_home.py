@@ -52,7 +52,8 @@ def bridge(score):
     score.drums(DRUMS, "kick shaker:.5 shaker:.5 triangle shaker", FILL)
 
 
-@music("Sounds/StartPage/bgm_home.mp3")
+# The title and the waiting room have little but this tune.
+@music("Sounds/StartPage/bgm_home.mp3", quieter=-0.7)
 def home():
     score = Score(tempo=112)
     verse(score, MARIMBA)

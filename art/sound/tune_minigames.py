@@ -48,7 +48,8 @@ def breather(score):
     score.drums(DRUMS, CALYPSO, FILL)
 
 
-@music("MiniGames/Sounds/bg_minigame.mp3")
+# The chooser and the quieter games have little but this tune.
+@music("MiniGames/Sounds/bg_minigame.mp3", quieter=-1.5)
 def minigames():
     score = Score(tempo=140)
     chase(score, XYLOPHONE)

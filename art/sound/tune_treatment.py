@@ -38,7 +38,8 @@ def play(score, section, lead, bass, octave=0):
     score.drums(DRUMS, BEAT, FILL)
 
 
-@music("Sounds/StartPage/careless-whistler.mp3")
+# Under the tools and the praise that come every few seconds, a little below the other tunes.
+@music("Sounds/StartPage/careless-whistler.mp3", quieter=2)
 def treatment():
     score = Score(tempo=100, swing=1 / 6)
     play(score, VERSE, WHISTLE, bass="1:2 1 3")

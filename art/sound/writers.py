@@ -19,9 +19,9 @@ def effect(path, quieter=0):
     return _signal_recipe(path, partial(master_effect, quieter=quieter))
 
 
-def music(path):
-    """Marks a function that returns a stereo loop."""
-    return _signal_recipe(path, master_music)
+def music(path, quieter=0):
+    """Marks a function that returns a stereo loop, to be `quieter` dB below the usual level."""
+    return _signal_recipe(path, partial(master_music, quieter=quieter))
 
 
 def voice(path, longest, speaker, *phrases, lead=0):

@@ -27,7 +27,7 @@ public:
     /// How far each part is turned down under a voice, and music too.
     static constexpr float REST_DB = 26;
     static constexpr float UNDER_DB = Duck::DEEPEST_DB;
-    static constexpr float MUSIC_DB = 14;
+    static constexpr float MUSIC_DB = 20;
 
     MixBus();
     ~MixBus();

@@ -110,8 +110,8 @@ TEST_F(Sound, TheMusicGoesDownSmoothlyAndFullyBeforeAVoiceAndUpAfterIt) {
         std::ranges::find_if(mix, [](float sample) { return sample < HIGH - 10; }) - mix.begin();
     const std::size_t voiceFrom = jump(downFrom, 1), voiceTo = jump(voiceFrom, -1);
     ASSERT_LT(voiceTo, mix.size()) << "the voice was not heard whole";
-    EXPECT_NEAR(mix[voiceFrom - 1], HIGH * underBy(14), 4) << "fully down before the voice";
-    EXPECT_NEAR(mix[voiceTo - 1], HIGH * underBy(14) + LOW, 4);
+    EXPECT_NEAR(mix[voiceFrom - 1], HIGH * underBy(20), 4) << "fully down before the voice";
+    EXPECT_NEAR(mix[voiceTo - 1], HIGH * underBy(20) + LOW, 4);
     EXPECT_NEAR(mix.back(), HIGH, 4) << "and up again after it";
     // Without the voice, the music alone: nowhere does it move by 1 dB in 5 ms.
     const auto music = [&](std::size_t i) {

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -106,6 +108,38 @@ double decibels(double power, double over) {
     return 10 * std::log10(std::max(power, 1e-12) / std::max(over, 1e-12));
 }
 
+/// The short-term loudness, in LUFS, of a stereo recording every 100 ms from so many seconds on,
+/// by EBU R128 as ffmpeg measures it; windows of near silence left out.
+std::vector<double> shortTermLoudness(const fs::path& recording, double fromSeconds) {
+    constexpr double SILENT_LUFS = -70;
+    constexpr double WINDOW_SECONDS = 3;
+    const std::string command = "ffmpeg -nostats -v info -f f32le -ar " + std::to_string(RATE) +
+                                " -ac 2 -i '" + recording.string() + "' -af ebur128 -f null - 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::vector<double> levels;
+    std::array<char, 512> line;
+    while (fgets(line.data(), line.size(), pipe.get())) {
+        double time = 0, momentary = 0, shortTerm = 0;
+        const char* at = std::strstr(line.data(), " t: ");
+        if (!at || std::sscanf(at, " t: %lf TARGET:%*d LUFS M: %lf S: %lf", &time, &momentary,
+                               &shortTerm) != 3)
+            continue;
+        if (time >= fromSeconds + WINDOW_SECONDS && shortTerm > SILENT_LUFS)
+            levels.push_back(shortTerm);
+    }
+    return levels;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return -100;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+/// Where every screen's mix stands during play.
+constexpr double TARGET_LUFS = -20.4;
+constexpr double LOUDNESS_TOLERANCE = 2;
+
 class RecordedMix : public GameTest {
 protected:
     RecordedMix() {
@@ -205,6 +239,16 @@ protected:
         }
     }
 
+    /// Holds the mix since play began at one loudness, and gives it.
+    double expectTheLoudness(double fromSeconds, const std::string& screen) {
+        const double loudness = median(shortTermLoudness(recording, fromSeconds));
+        std::printf("%s: %.1f LUFS short-term median during play\n", screen.c_str(), loudness);
+        EXPECT_NEAR(loudness, TARGET_LUFS, LOUDNESS_TOLERANCE) << screen;
+        return loudness;
+    }
+
+    double secondsRecorded() const { return static_cast<double>(framesRecorded()) / RATE; }
+
     TemporaryFolder saves;
     const fs::path recording = saves.path() / "mix.raw";
     PacedPlayer paced;
@@ -223,13 +267,25 @@ TEST_P(RecordedTreatment, EveryLineIsClearInEverySyllableAndNothingClips) {
     start({.screen = "level" + std::to_string(GetParam()), .model = 1});
     ASSERT_TRUE(dentist.treatPatient());
     expectEveryVoiceClear(3);
+    expectTheLoudness(0, "level" + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTreatment, RecordedTreatment, testing::Values(1, 2, 3, 4));
 
 class RecordedRules : public RecordedMix, public testing::WithParamInterface<const char*> {
 protected:
-    static constexpr double PLAY_SECONDS = 4;
+    static constexpr double PLAY_SECONDS = 15;
+
+    /// The rules voice as the mixer plays it: in stereo, at the mix's rate.
+    fs::path rulesVoice() const {
+        const fs::path file = findResourceFolder() / said.front().file;
+        const fs::path raw = saves.path() / "voice.raw";
+        const std::string command = "ffmpeg -v error -y -i '" + file.string() +
+                                    "' -f f32le -ac 2 -ar " + std::to_string(RATE) + " '" +
+                                    raw.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return raw;
+    }
 };
 
 /// A child listens to the rules to their end, taps, and hears the count-down over the game.
@@ -238,11 +294,37 @@ TEST_P(RecordedRules, TheRulesAndTheCountDownAreClearInEverySyllable) {
     paced.wait(1);
     ASSERT_TRUE(paced.waitUntil([] { return !audio().isSpeaking(); }));
     ASSERT_TRUE(gamer.passRules());
+    const double playFrom = secondsRecorded();
     gamer.playUntil([] { return false; }, Gamer::Move::Good, 0.3, PLAY_SECONDS);
     expectEveryVoiceClear(3);
+    const double loudness = expectTheLoudness(playFrom, GetParam());
+    const std::vector<double> voice = shortTermLoudness(rulesVoice(), -3);
+    const double voices = voice.empty() ? -100 : std::ranges::max(voice);
+    std::printf("its rules voice alone peaks at %.1f LUFS\n", voices);
+    EXPECT_LE(loudness, voices) << "the game is louder than its own voices";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, RecordedRules,
                          testing::Values("mouse", "ladder", "superman", "classify"));
+
+class RecordedScreen : public RecordedMix, public testing::WithParamInterface<const char*> {};
+
+/// The screens that have no voice of their own to hold: a while of them, as they are, or played.
+TEST_P(RecordedScreen, PlaysAtTheOneLoudness) {
+    constexpr double SECONDS = 15;
+    start({.screen = GetParam()});
+    if (Gamer::findGame()) {
+        gamer.playUntil([] { return false; }, Gamer::Move::Good, 0.3, SECONDS);
+    } else {
+        paced.wait(SECONDS);
+    }
+    paced.wait(1);
+    driver.reset();
+    expectTheLoudness(0, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, RecordedScreen,
+                         testing::Values("home", "waiting-room", "chooser", "frogjump", "racing",
+                                         "unification"));
 
 }  // namespace
