@@ -11,6 +11,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "tests/support/ClinicTest.h"
 #include "tests/support/FileRights.h"
+#include "tests/support/QuietVolumes.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -29,12 +30,6 @@ struct SaveKind {
 
 const std::string SOUND_PROGRESS = std::string(R"({")") + Progress::COINS_KEY + R"(": "MjU=", ")" +
                                    Progress::FIRST_RUN_KEY + R"(": "MQ=="})";
-const std::string SOUND_VOLUMES = R"(<?xml version="1.0" encoding="UTF-8"?>
-<BQUserDefaultRoot>
-    <BQKMOLUME>0.250000</BQKMOLUME>
-    <BQKSOLUME>0.000000</BQKSOLUME>
-</BQUserDefaultRoot>
-)";
 
 std::string repeated(std::string_view piece, int times) {
     std::string text;
@@ -60,7 +55,7 @@ const SaveKind PROGRESS{
 
 const SaveKind VOLUMES{
     .file = "BQUserDefault.xml",
-    .sound = SOUND_VOLUMES,
+    .sound = QUIET_VOLUMES,
     .nested = repeated("<a>", DEEP) + repeated("</a>", DEEP),
     .rootless = "<?xml version=\"1.0\"?>\n<!-- no settings -->\n",
     .saveAndReadBack =
@@ -249,7 +244,7 @@ TEST_F(SaveLink, ThatLeadsToAFileIsReadThroughIt) {
     const TemporaryFolder saves;
     const TemporaryFolder elsewhere;
     write(elsewhere.path() / "progress", SOUND_PROGRESS);
-    write(elsewhere.path() / "volumes", SOUND_VOLUMES);
+    write(elsewhere.path() / "volumes", QUIET_VOLUMES);
     fs::create_symlink(elsewhere.path() / "progress", saves.path() / "progress.json");
     fs::create_symlink(elsewhere.path() / "volumes", saves.path() / "BQUserDefault.xml");
     start({.saveFolder = saves.path()});

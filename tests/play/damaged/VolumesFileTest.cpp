@@ -11,18 +11,12 @@
 #include "Classes/app/AudioHelper.h"
 #include "engine/storage/Files.h"
 #include "tests/support/ClinicTest.h"
+#include "tests/support/QuietVolumes.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string QUIET_VOLUMES = R"(<?xml version="1.0" encoding="UTF-8"?>
-<BQUserDefaultRoot>
-    <BQKMOLUME>0.250000</BQKMOLUME>
-    <BQKSOLUME>0.000000</BQKSOLUME>
-</BQUserDefaultRoot>
-)";
 
 bool becomeNobody(std::initializer_list<fs::path> folders) {
     const passwd* nobody = getpwnam("nobody");

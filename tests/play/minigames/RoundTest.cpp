@@ -72,6 +72,16 @@ protected:
         waitFor<MiniGamesScene>();
     }
 
+    /// Opens the first treatment and gives the background that it shows.
+    RefPtr<Texture> treatmentBackground() {
+        start({.screen = "level1"});
+        waitFor<CustomLevelLayer>();
+        player.wait(4);
+        RefPtr<Texture> background = textures().find("Levels/Level1/level1_bg1.jpg");
+        require(background != nullptr, "the treatment shows no background");
+        return background;
+    }
+
     std::string lastTune() const {
         return *std::find_if(sounds.rbegin(), sounds.rend(), [](const std::string& file) {
             return file.find("/bg") != std::string::npos;
@@ -92,11 +102,7 @@ TEST_F(Round, FromATreatment) {
 }
 
 TEST_F(Round, ATreatmentLetsItsPicturesGoWhileAGameIsPlayedAndHasThemBackInTheChooser) {
-    start({.screen = "level1"});
-    waitFor<CustomLevelLayer>();
-    player.wait(4);
-    const RefPtr<Texture> background = textures().find("Levels/Level1/level1_bg1.jpg");
-    ASSERT_NE(background, nullptr);
+    const RefPtr<Texture> background = treatmentBackground();
     press("coin_add");
     choose("choose_1");
     EXPECT_TRUE(background->isSetAside());
@@ -127,11 +133,7 @@ TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfI
 }
 
 TEST_F(Round, BackBeforeTheGameHasComeShowsTheScreenUnderWithAllItsPicturesAndDecodesNothing) {
-    start({.screen = "level1"});
-    waitFor<CustomLevelLayer>();
-    player.wait(4);
-    const RefPtr<Texture> background = textures().find("Levels/Level1/level1_bg1.jpg");
-    ASSERT_NE(background, nullptr);
+    const RefPtr<Texture> background = treatmentBackground();
     press("coin_add");
     waitFor<MiniGamesScene>();
 
