@@ -7,7 +7,6 @@
 #include "Classes/app/DataHelper.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/libs/kfr_extends/BQUserDefault.h"
-#include "engine/assets/DecodeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -113,7 +112,6 @@ void AudioHelper::stopAllSound() {
 }
 
 void AudioHelper::preloadSound(const std::string& file) {
-    vx::decodes().note(file);
     audio().preloadEffect(file);
 }
 

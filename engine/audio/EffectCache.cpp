@@ -7,12 +7,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/Loader.h"
 #include "engine/audio/Decoders.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace vx {
+namespace {
+
+/// Every decode of an effect goes through here, so that one on the thread that steps the game is
+/// seen in the decode log.
+Mix_Chunk* decode(const std::string& file, const std::string& path) {
+    decodes().note(file);
+    return decoders::decodeEffect(path);
+}
+
+}  // namespace
 
 EffectCache::EffectCache(std::size_t budget, InUse inUse)
     : budget(budget), inUse(std::move(inUse)) {}
@@ -35,7 +46,7 @@ std::optional<EffectCache::Owned> EffectCache::load(const std::string& file, boo
         logMissingAsset(file, "no such file");
         return std::nullopt;
     }
-    if (Mix_Chunk* chunk = decoders::decodeEffect(path)) return Owned(chunk, Mix_FreeChunk);
+    if (Mix_Chunk* chunk = decode(file, path)) return Owned(chunk, Mix_FreeChunk);
     logMissingAsset(file, decoders::lastError());
     return std::nullopt;
 }
@@ -59,9 +70,7 @@ void EffectCache::decodeAhead(const std::string& file) {
     decoding.insert(file);
     loader().run(
         nullptr,
-        [decoded, path = files().getFullPath(file)] {
-            decoded->chunk = decoders::decodeEffect(path);
-        },
+        [decoded, file, path = files().getFullPath(file)] { decoded->chunk = decode(file, path); },
         [this, decoded, file, forDevice = clearings] {
             if (forDevice != clearings) return;
             decoding.erase(file);

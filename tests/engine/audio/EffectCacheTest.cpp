@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Decoders.h"
@@ -64,6 +65,19 @@ TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {
     EXPECT_THAT(log.missingAssets(), IsEmpty()) << "a missing file is logged when it is played";
     EXPECT_EQ(audio().playEffect("absent.wav"), 0u);
     EXPECT_THAT(log.missingAssets(), SizeIs(1));
+}
+
+TEST_F(Sound, AnEffectDecodedAsItIsPlayedOrPreloadedIsSeenAsADecodeOnTheSteppingThread) {
+    decodes().watchThisThread();
+    audio().preloadEffectAsync("low.wav");
+    loader().waitForWork();
+    player.wait(0.02);
+    audio().playEffect("low.wav");
+    audio().playEffect("high.wav");
+    audio().playEffect("high.wav");
+    audio().preloadEffect("line1.wav");
+    audio().playEffect("line1.wav");
+    EXPECT_THAT(decodes().take(), ElementsAre("high.wav", "line1.wav"));
 }
 
 TEST_F(Sound, WhatAScreenHadDecodedAheadOutlastsTheBudgetUntilItsPicturesGo) {
