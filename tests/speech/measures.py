@@ -84,13 +84,11 @@ def envelope(signal, order=30):
 
 def formant_shift(reference, shifted):
     """The stretch of the frequency axis that best lays the reference's envelope over the
-    shifted one's, from 300 to 4000 Hz: 1.15 means formants 15% higher."""
+    shifted one's, from 300 to 4000 Hz: 1.15 means formants 15% higher. The level is laid over
+    afresh at each stretch: a falling spectrum, stretched, also stands higher in the band."""
     frequency = np.fft.rfftfreq(1024, 1 / RATE)
     band = (frequency > 300) & (frequency < 4000)
     own, other = envelope(reference), envelope(shifted)
-    own, other = own - own[band].mean(), other - other[band].mean()
     stretches = np.arange(0.8, 1.35, 0.005)
-    errors = [
-        np.mean((np.interp(frequency / s, frequency, own) - other)[band] ** 2) for s in stretches
-    ]
+    errors = [np.var((np.interp(frequency / s, frequency, own) - other)[band]) for s in stretches]
     return float(stretches[np.argmin(errors)])

@@ -191,15 +191,22 @@ class MeasuresTest(unittest.TestCase):
         self.assertAlmostEqual(measures.spoken_seconds(np.pad(glide, 8000)), 1, delta=0.01)
 
         def vowel(stretch):
-            """A buzz at 150 Hz through resonances at 700, 1200 and 2600 Hz times `stretch`."""
+            """A buzz at 150 Hz through resonances at 700, 1200 and 2600 Hz, falling 12 dB an
+            octave as a voice's spectrum does, the whole shape `stretch` times higher."""
             buzz = np.zeros(rate)
             buzz[:: rate // 150] = 1
-            hertz = np.fft.rfftfreq(rate, 1 / rate)
-            formants = [1 / (1 + ((hertz - f * stretch) / 80) ** 2) for f in (700, 1200, 2600)]
-            return np.fft.irfft(np.fft.rfft(buzz) * (0.01 + sum(formants)), rate)
+            hertz = np.fft.rfftfreq(rate, 1 / rate) / stretch
+            formants = [1 / (1 + ((hertz - f) / 80) ** 2) for f in (700, 1200, 2600)]
+            tilt = 1 / (1 + (hertz / 200) ** 2)
+            return np.fft.irfft(np.fft.rfft(buzz) * tilt * (0.01 + sum(formants)), rate)
 
-        self.assertAlmostEqual(measures.formant_shift(vowel(1), vowel(1.15)), 1.15, delta=0.02)
-        self.assertAlmostEqual(measures.formant_shift(vowel(1), vowel(1)), 1, delta=0.01)
+        # The falling spectrum stands higher once stretched, which a meter that only moves the
+        # shape sideways takes for a smaller stretch.
+        for stretch in (1, 1.1, 1.15, 1.2):
+            with self.subTest(stretch=stretch):
+                self.assertAlmostEqual(
+                    measures.formant_shift(vowel(1), vowel(stretch)), stretch, delta=0.01
+                )
 
 
 if __name__ == "__main__":
