@@ -27,6 +27,20 @@ HeldFiles::~HeldFiles() {
     std::erase(held(), this);
 }
 
+std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
+                                              const ScreenFiles& alsoAbove) {
+    std::unordered_set<std::string> under;
+    for (const HeldFiles* holder : held()) {
+        if (holder == &above) continue;
+        for (const ScreenFiles& table : holder->getTables()) under.merge(table.getPictures());
+    }
+    for (const ScreenFiles& table : above.getTables()) {
+        for (const std::string& picture : table.getPictures()) under.erase(picture);
+    }
+    for (const std::string& picture : alsoAbove.getPictures()) under.erase(picture);
+    return under;
+}
+
 void releaseUnusedFiles() {
     std::unordered_set<std::string> sheets;
     std::unordered_set<std::string> pictures;

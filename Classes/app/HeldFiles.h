@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/app/ScreenFiles.h"
@@ -21,6 +23,11 @@ public:
 private:
     std::vector<ScreenFiles> tables;
 };
+
+/// The pictures that the tables of the holders other than `above` name, less those that the tables
+/// of `above` or `alsoAbove` name: those of the screens under the one that holds `above`.
+std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
+                                              const ScreenFiles& alsoAbove = {});
 
 /// The one way in which a screen lets files go: the sprite frames, textures, painted texts and
 /// decoded effects that nothing uses go, but for the sheets and pictures of the held tables,

@@ -33,6 +33,23 @@ void registerDecodedSheets(const ScreenFiles& files) {
 
 }  // namespace
 
+std::unordered_set<std::string> ScreenFiles::getPictures() const {
+    const std::vector<std::string> listed = batchOf(*this).pictures;
+    std::unordered_set<std::string> named(listed.begin(), listed.end());
+    for (const auto* files : {&rigs, &borrowedRigs}) {
+        for (const std::string& file : *files) {
+            const RefPtr<const Rig> rig = vx::rigs().findByFile(file);
+            if (!rig) continue;
+            for (const Rig::BoneDesign& bone : rig->bones) {
+                for (const Rig::Display& display : bone.displays) {
+                    if (display.frame) named.insert(display.frame->getTexture()->getSource());
+                }
+            }
+        }
+    }
+    return named;
+}
+
 void ScreenFiles::decodeAhead(const Ref* requester, std::function<void()> done) const {
     prepareAhead();
     const Batch batch = batchOf(*this);

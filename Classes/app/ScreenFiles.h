@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,6 +32,9 @@ struct ScreenFiles {
     std::vector<std::string> sounds{};
     /// Of the popups that it opens.
     std::vector<LayoutTexts> texts{};
+
+    /// The pictures that it names, and those that its rigs draw with while they are loaded.
+    std::unordered_set<std::string> getPictures() const;
 
     /// Decodes in the background the pictures, sheets and rigs that are not there yet; `done` runs
     /// once all are in, as `Loader::run` says. The sounds are decoded beside them, and nothing

@@ -4,19 +4,10 @@
 
 #include "engine/assets/TextureCache.h"
 
-namespace {
-
-/// The pictures of the screens that the chooser opens over, and of those alone.
-constexpr const char* UNDER_GAMES[] = {
-    "HomeScene/",      "WaitingRoomScene/",       "Levels/Level",    "Levels/levels_images",
-    "Levels/ui_tools", "Levels/universal_images", "Levels/tool_tip/"};
-
-}  // namespace
-
-void setAsideScreenUnderGames() {
-    vx::textures().setAside(UNDER_GAMES);
+void setAsideScreenUnderGames(const HeldFiles& chooser, const ScreenFiles& game) {
+    vx::textures().setAside(picturesUnder(chooser, game));
 }
 
 void restoreScreenUnderGames(const vx::Ref* requester, std::function<void()> done) {
-    vx::textures().restoreAsync(UNDER_GAMES, requester, std::move(done));
+    vx::textures().restoreAsync(requester, std::move(done));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Classes/app/HeldFiles.h"
 #include "engine/core/Ref.h"
 
 // What all screens have in common.
@@ -15,9 +16,10 @@ inline constexpr int AD_COVER_Z = 400;
 /// The start-up logo, which is also the picture of the loading cover.
 inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
 
-/// The pictures of the screen under the chooser (the title, the waiting room or a treatment), which
-/// no game shows, go while a game is chosen and played; the chooser has them decoded again once it
-/// is back, as it may close onto that screen, and closes onto it only once they are.
-void setAsideScreenUnderGames();
+/// The pictures of the screens under the chooser (the title, the waiting room or a treatment), as
+/// the tables that they hold name them, are set aside while a game is chosen and played, but for
+/// those that the chooser's tables (`chooser`) or the game's name. The chooser has them decoded
+/// again once it is back, as it may close onto that screen, and closes onto it only once they are.
+void setAsideScreenUnderGames(const HeldFiles& chooser, const ScreenFiles& game);
 /// `done` runs once they are all back, as `TextureCache::restoreAsync` says.
 void restoreScreenUnderGames(const vx::Ref* requester = nullptr, std::function<void()> done = {});

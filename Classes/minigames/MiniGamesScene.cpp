@@ -193,7 +193,7 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
         // Or the background of every game played would stay for as long as the player does.
         releaseUnusedFiles();
         // Before the game's pictures come, the screen under the chooser's go.
-        setAsideScreenUnderGames();
+        setAsideScreenUnderGames(heldFiles, *GAME_FILES[index]);
         // The game is built once its pictures have been decoded, which spares the step of the tap.
         // The stage ignores a game that could not be built, so the chooser then stays.
         GAME_FILES[index]->decodeAhead(this, [this, index] {

@@ -116,6 +116,8 @@ void CustomLevelLayer::loadResourcesAsync() {
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& file, std::function<void(Texture*)> done) {
+    // Named with the treatment's files, so that they are spared, set aside and restored with them.
+    heldFiles.add({.pictures = {file}});
     ++pendingLoadCount;
     textures().loadAsync(file, this, [this, done = std::move(done)](Texture* texture) {
         loadImageEnd();
@@ -131,6 +133,7 @@ void CustomLevelLayer::addSheetAsync(const std::string& path) {
 
 void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& file, CustomLevelLayer* target,
                                                 void (CustomLevelLayer::*selector)(float)) {
+    heldFiles.add({.rigs = {file}});
     ++pendingLoadCount;
     rigs().loadAsync(file, target, [target, selector] { (target->*selector)(1); });
 }

@@ -28,6 +28,8 @@ public:
 
     /// Null when there is none. Of two files with rigs of one name, the one loaded last wins.
     const Rig* find(const std::string& rigName) const;
+    /// The rig of that file while it is loaded, or null.
+    RefPtr<const Rig> findByFile(const std::string& file) const;
 
 private:
     struct Batch;
@@ -40,7 +42,6 @@ private:
         RefPtr<const Rig> rig;
     };
 
-    RefPtr<const Rig> findByFile(const std::string& file) const;
     bool keep(const std::string& file, RefPtr<const Rig> rig);
 
     std::vector<Entry> entries;

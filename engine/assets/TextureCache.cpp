@@ -1,7 +1,5 @@
 #include "engine/assets/TextureCache.h"
 
-#include <algorithm>
-
 #include "engine/assets/Loader.h"
 #include "engine/core/Immortal.h"
 
@@ -46,30 +44,18 @@ void TextureCache::removeUnused(const std::unordered_set<std::string>& spared) {
     });
 }
 
-namespace {
-
-bool isIn(const std::string& path, std::span<const char* const> folders) {
-    return std::ranges::any_of(folders,
-                               [&](const char* folder) { return path.starts_with(folder); });
-}
-
-}  // namespace
-
-void TextureCache::setAside(std::span<const char* const> folders) {
+void TextureCache::setAside(const std::unordered_set<std::string>& paths) {
     ++setAsides;
-    std::erase_if(byPath, [&](const auto& entry) {
-        if (!isIn(entry.first, folders) || pinned.contains(entry.first)) return false;
-        if (entry.second->getReferenceCount() == 1) return true;
-        entry.second->setAside();
-        return false;
-    });
+    for (const std::string& path : paths) {
+        const auto found = byPath.find(path);
+        if (found != byPath.end() && !pinned.contains(path)) found->second->setAside();
+    }
 }
 
-void TextureCache::restoreAsync(std::span<const char* const> folders, const Ref* requester,
-                                std::function<void()> done) {
+void TextureCache::restoreAsync(const Ref* requester, std::function<void()> done) {
     std::vector<RefPtr<Texture>> setAside;
-    for (const auto& [path, held] : byPath) {
-        if (held->isSetAside() && isIn(path, folders)) setAside.emplace_back(held);
+    for (const auto& entry : byPath) {
+        if (entry.second->isSetAside()) setAside.emplace_back(entry.second);
     }
     if (setAside.empty()) {
         if (done) done();

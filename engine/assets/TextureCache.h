@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,14 +28,14 @@ public:
     /// Drops the textures that nothing but the cache holds, unless they are pinned or `spared`.
     void removeUnused(const std::unordered_set<std::string>& spared = {});
 
-    /// For a screen that another hides: sets aside the textures whose paths begin with one of
-    /// the `folders`, and drops those of them that nothing but the cache holds.
-    void setAside(std::span<const char* const> folders);
-    /// Decodes again in the background those of them that are set aside, unless they are set
-    /// aside again meanwhile. `done` runs once all of them are back, as `Loader::run` says, or at
-    /// once when none is set aside.
-    void restoreAsync(std::span<const char* const> folders, const Ref* requester = nullptr,
-                      std::function<void()> done = {});
+    /// For a screen that another hides: sets aside those of the textures of these paths that are
+    /// there and not pinned, whether anything uses them or not, so that the screen finds them all
+    /// once they are restored.
+    void setAside(const std::unordered_set<std::string>& paths);
+    /// Decodes again in the background the textures that are set aside, unless they are set aside
+    /// again meanwhile. `done` runs once all of them are back, as `Loader::run` says, or at once
+    /// when none is set aside.
+    void restoreAsync(const Ref* requester = nullptr, std::function<void()> done = {});
     void clear() {
         byPath.clear();
         pinned.clear();

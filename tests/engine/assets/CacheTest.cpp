@@ -56,7 +56,7 @@ TEST_F(Caches, APinnedTextureOutlivesItsUsers) {
 }
 
 TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainOnceRestored) {
-    constexpr const char* FOLDERS[] = {"under/"};
+    const std::unordered_set<std::string> under{"under/red.png", "under/unused.png", "absent.png"};
     writeSquares("under/red.png", {"r"});
     writeSquares("under/unused.png", {"g"});
     writeSquares("other.png", {"b"});
@@ -66,10 +66,12 @@ TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainOnceRestored) {
     player.step();
     const std::size_t shown = Texture::getTotalBytes();
 
-    textures().setAside(FOLDERS);
-    EXPECT_EQ(textures().find("under/unused.png"), nullptr) << "what nothing used stayed";
-    ASSERT_NE(textures().find("under/red.png"), nullptr);
-    EXPECT_TRUE(textures().find("under/red.png")->isSetAside());
+    textures().setAside(under);
+    for (const char* path : {"under/red.png", "under/unused.png"}) {
+        ASSERT_NE(textures().find(path), nullptr) << path;
+        EXPECT_TRUE(textures().find(path)->isSetAside()) << path;
+    }
+    EXPECT_EQ(textures().find("absent.png"), nullptr);
     EXPECT_FALSE(textures().find("other.png")->isSetAside());
     EXPECT_EQ(Texture::getTotalBytes(), shown - 2 * 10 * 10 * 4);
 
@@ -80,21 +82,23 @@ TEST_F(Caches, PicturesSetAsideTakeNoMemoryAndAreShownAgainOnceRestored) {
     EXPECT_TRUE(decodes().take().empty());
     EXPECT_EQ(Texture::getTotalBytes(), shown - 2 * 10 * 10 * 4);
 
-    textures().setAside(FOLDERS);
-    textures().restoreAsync(FOLDERS);
+    textures().setAside(under);
+    textures().restoreAsync();
     // A restore that comes after the next setting aside is left out.
-    textures().setAside(FOLDERS);
+    textures().setAside(under);
     player.wait(0.1);
     EXPECT_TRUE(textures().find("under/red.png")->isSetAside());
 
     int toldBack = 0;
-    textures().restoreAsync(FOLDERS, nullptr, [&] { ++toldBack; });
+    textures().restoreAsync(nullptr, [&] { ++toldBack; });
     EXPECT_EQ(toldBack, 0);
     player.wait(0.1);
     EXPECT_EQ(toldBack, 1);
-    EXPECT_FALSE(textures().find("under/red.png")->isSetAside());
+    for (const char* path : {"under/red.png", "under/unused.png"})
+        EXPECT_FALSE(textures().find(path)->isSetAside()) << path;
+    EXPECT_EQ(Texture::getTotalBytes(), shown);
     EXPECT_TRUE(shows({{{5, 5}, RED}}));
-    textures().restoreAsync(FOLDERS, nullptr, [&] { ++toldBack; });
+    textures().restoreAsync(nullptr, [&] { ++toldBack; });
     EXPECT_EQ(toldBack, 2) << "with nothing set aside, it is told at once";
 }
 

@@ -46,4 +46,28 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
                                               "WaitingRoomScene/story/Level1/model1.jpg"));
 }
 
+TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {
+    start({.screen = "waiting-room"});
+    waitFor<WaitingRoomScene>();
+    const WeakPtr<Person> leaving = &waitUntilSeated(0);
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    press("choose_1");
+    require(gamer.passRules(), "the game did not start");
+    press("btn_pause");
+    waitFor<MiniPauseLayer>();
+    player.wait(2.1);
+    press("btn_exit");
+    waitFor<MiniGamesScene>();
+    press("btn_back");
+    waitFor<WaitingRoomScene>();
+
+    decodes().watchThisThread();
+    leaving->setLeftTime(0.1f);
+    ASSERT_TRUE(player.waitUntil([&] { return !leaving; }, 5));
+    // Its rig is read afresh, and draws with the picture that the room had back with the rest.
+    EXPECT_EQ(waitUntilSeated(0).getModelIndex(), 5);
+    EXPECT_THAT(decodes().take(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "Classes/app/Settings.h"
 #include "Classes/clinic/HomeScene.h"
@@ -115,6 +116,58 @@ TEST_F(Round, ATreatmentLetsItsPicturesGoWhileAGameIsPlayedAndHasThemBackInTheCh
     waitFor<CustomLevelLayer>();
     EXPECT_FALSE(background->isSetAside());
 }
+
+/// A screen that opens the chooser, and the button that does.
+struct Opener {
+    const char* screen;
+    const char* button;
+
+    friend void PrintTo(const Opener& opener, std::ostream* out) { *out << opener.screen; }
+};
+
+class UnderTheChooser : public Round, public testing::WithParamInterface<Opener> {
+protected:
+    static std::set<RefPtr<Texture>> shownPictures() {
+        std::set<RefPtr<Texture>> shown;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (Texture* texture = sprite->getTexture()) shown.insert(texture);
+        }
+        return shown;
+    }
+};
+
+TEST_P(UnderTheChooser, EveryPictureThatTheScreenShowsAndTheChooserDoesNotIsSetAsideAndComesBack) {
+    start({.screen = GetParam().screen});
+    player.wait(4);
+    const std::set<RefPtr<Texture>> underneath = shownPictures();
+    press(GetParam().button);
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    const std::set<RefPtr<Texture>> inChooser = shownPictures();
+    choose("choose_1");
+    for (const RefPtr<Texture>& picture : underneath) {
+        EXPECT_EQ(picture->isSetAside(), !inChooser.contains(picture)) << picture->getSource();
+    }
+    pauseTheGame();
+    answer<MiniPauseLayer>("btn_exit");
+    waitFor<MiniGamesScene>();
+    press("btn_back");
+    player.wait(2);
+    for (const RefPtr<Texture>& picture : underneath)
+        EXPECT_FALSE(picture->isSetAside()) << picture->getSource();
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnderTheChooser,
+                         testing::Values(Opener{"home", "btn_mini"},
+                                         Opener{"waiting-room", "coin_add"},
+                                         Opener{"level1", "coin_add"}, Opener{"level2", "coin_add"},
+                                         Opener{"level3", "coin_add"},
+                                         Opener{"level4", "coin_add"}),
+                         [](const auto& info) {
+                             std::string name = info.param.screen;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfItsOwn) {
     start({.screen = "level1"});
