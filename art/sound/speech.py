@@ -61,6 +61,9 @@ PLAIN = Tone(pitch=1.0, range=1.1)
 CHEERING = Tone(pitch=1.0, range=1.0, melody=((0, 2), (0.3, 7), (1, -6)))
 ASKING = Tone(pitch=1.0, range=1.3, melody=((0, -4), (0.5, -1), (1, 7)))
 SORRY = Tone(pitch=0.95, range=1.0, pace=0.94)
+# Slower still, and in short phrases, where sounds run together: at the child's pace "I fell and
+# chipped my teeth" is heard as "I fell into it to my teeth".
+SORRY_SLOWLY = Tone(pitch=0.95, range=1.0, pace=0.85)
 
 BREATH = 0.015
 SHORT = 3

@@ -3,7 +3,16 @@
 from dataclasses import dataclass
 
 from art.baker import recipe
-from art.sound.speech import ASKING, CHEERING, CHILD, DENTIST, PLAIN, SORRY, Speaker
+from art.sound.speech import (
+    ASKING,
+    CHEERING,
+    CHILD,
+    DENTIST,
+    PLAIN,
+    SORRY,
+    SORRY_SLOWLY,
+    Speaker,
+)
 from art.sound.writers import voice
 
 # A praise comes together with the chime of a finished tool, and waits for the chime to ring out.
@@ -58,7 +67,8 @@ LINES = {
         story(
             "story4_1",
             4,
-            ("I fell and chipped my teeth.", SORRY),
+            ("I fell", SORRY_SLOWLY),
+            ("and chipped my teeth.", SORRY_SLOWLY),
             ("I want a pretty smile!", PLAIN),
         ),
     ),

@@ -22,9 +22,10 @@ CHILDREN = "story"
 
 SHARE_OF_ALL = 0.8
 SHARE_OF_A_STORY = 0.5
-# Two lines lose more than one word against the untreated voice: the last story (2 of its 11) and
-# the sorting game's rules (2.7 of 21), which are spoken quicker than the dentist's pace to fit.
-WORDS_LOST = 3
+WORDS_LOST = 1
+# The sorting game's rules lose 2.7 of their 21 words against the untreated voice: they are spoken
+# quicker than the dentist's pace, to fit the rules' time.
+MORE_WORDS_LOST = {"Levels/VoiceOver/mini_4.mp3": 3}
 CHILD_PITCH = 260
 ABOVE_THE_DENTIST = 60
 DENTIST_SWING = 8
@@ -159,7 +160,8 @@ class VoicesTest(unittest.TestCase):
         self.assertGreaterEqual(self.share(self.lines, "right"), SHARE_OF_ALL)
         for line in self.lines:
             with self.subTest(line.path):
-                self.assertGreaterEqual(line.right, line.right_untreated - WORDS_LOST)
+                lost = MORE_WORDS_LOST.get(line.path, WORDS_LOST)
+                self.assertGreaterEqual(line.right, line.right_untreated - lost)
         for line in self.children:
             with self.subTest(line.path):
                 self.assertGreaterEqual(line.right / line.words, SHARE_OF_A_STORY)
