@@ -115,7 +115,9 @@ Rig::KeyTrack readTrack(const Field& description, float duration, const Rig& rig
                                                                {"opacity", Property::Opacity},
                                                                {"display", Property::Display}});
     const Field keys = description["keys"];
-    for (const Field& key : keys.items()) {
+    const std::vector<Field> items = keys.items();
+    track.keys.reserve(items.size());
+    for (const Field& key : items) {
         track.keys.push_back({readTime(key["time"], duration),
                               readValue(key["value"], track.property, rig.bones[track.bone]),
                               readEase(key["ease"])});
@@ -137,7 +139,9 @@ Rig::Movement readMovement(const Field& description, const Rig& rig,
         std::min(description["blend"].numberIn(0, Field::LARGEST, 0), movement.duration);
 
     std::set<std::pair<int, Property>> moved;
-    for (const Field& item : description["tracks"].items()) {
+    const std::vector<Field> tracks = description["tracks"].items();
+    movement.tracks.reserve(tracks.size());
+    for (const Field& item : tracks) {
         Rig::KeyTrack track = readTrack(item, movement.duration, rig, boneIndices);
         if (!moved.emplace(track.bone, track.property).second) item.fail("moves one thing twice");
         movement.tracks.push_back(std::move(track));

@@ -1,70 +1,106 @@
 #include "engine/assets/Field.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "engine/storage/Files.h"
 
 namespace vx {
 
-using nlohmann::json;
+using Kind = JsonTree::Kind;
 
-Field::Field(std::shared_ptr<const json> value, std::string name, int depth)
-    : value(std::move(value)), name(std::move(name)), depth(depth) {}
+Field::Field(std::shared_ptr<const JsonTree> tree, const JsonTree::Node* node,
+             std::string_view name, int depth)
+    : tree(std::move(tree)), node(node), name(name), depth(depth) {}
+
+Field::Field(std::string_view absentName) : absentName(absentName) {}
 
 Field Field::load(const std::string& path) {
     const std::optional<std::string> bytes = files().read(path);
     if (!bytes) throw BadAsset("cannot be read");
-    // Without a callback, with which the parser takes quadratic time over a long list of objects.
-    auto document = std::make_shared<const json>(json::parse(*bytes, nullptr, false));
-    if (!document->is_object()) throw BadAsset("is not a JSON object");
-    return {std::move(document), "the file"};
+    std::optional<JsonTree> parsed = JsonTree::parse(*bytes);
+    if (!parsed || parsed->root().kind != Kind::Object) throw BadAsset("is not a JSON object");
+    auto tree = std::make_shared<const JsonTree>(std::move(*parsed));
+    const JsonTree::Node* root = &tree->root();
+    return {std::move(tree), root, "the file", 0};
 }
 
-Field Field::child(const json& childValue, std::string childName) const {
+Field Field::child(const JsonTree::Node& childNode, std::string_view childName) const {
     // Readers follow the nesting by recursion.
     constexpr int DEEPEST = 64;
     if (depth == DEEPEST) fail("is nested too deeply");
-    return {{value, &childValue}, std::move(childName), depth + 1};
+    return {tree, &childNode, childName, depth + 1};
 }
 
 void Field::fail(const std::string& complaint) const {
-    throw BadAsset(name + " " + (exists() ? complaint : "is absent"));
+    throw BadAsset(std::string(getName()) + " " + (exists() ? complaint : "is absent"));
 }
 
-Field Field::operator[](const std::string& key) const {
-    if (!exists() || !value->is_object()) fail("is not an object");
-    const auto found = value->find(key);
-    return found == value->end() ? Field(nullptr, key) : child(*found, key);
+Field Field::operator[](std::string_view key) const {
+    if (!exists() || node->kind != Kind::Object) fail("is not an object");
+    const JsonTree::Node* found = nullptr;
+    const JsonTree::Node* member = tree->firstChild(*node);
+    for (std::uint32_t i = 0; i < node->count; ++i, member = tree->nextSibling(*member)) {
+        if (tree->keyOf(*member) == key) found = member;
+    }
+    return found ? child(*found, tree->keyOf(*found)) : Field(key);
+}
+
+template <class Read>
+void Field::forEachItem(Read read) const {
+    if (!exists()) return;
+    if (node->kind != Kind::List || node->count > MOST_ITEMS)
+        fail("is not a list of sensible length");
+    const JsonTree::Node* item = tree->firstChild(*node);
+    for (std::uint32_t i = 0; i < node->count; ++i, item = tree->nextSibling(*item))
+        read(child(*item, name));
 }
 
 std::vector<Field> Field::items() const {
-    if (!exists()) return {};
-    if (!value->is_array() || value->size() > MOST_ITEMS) fail("is not a list of sensible length");
     std::vector<Field> list;
-    list.reserve(value->size());
-    for (const json& item : *value) list.push_back(child(item, name));
+    if (exists()) list.reserve(node->count);
+    forEachItem([&](Field item) { list.push_back(std::move(item)); });
     return list;
 }
 
 std::vector<std::pair<std::string, Field>> Field::members() const {
     if (!exists()) return {};
-    if (!value->is_object() || value->size() > MOST_ITEMS)
-        fail("is not an object of sensible size");
+    if (node->kind != Kind::Object) fail("is not an object of sensible size");
+    std::vector<const JsonTree::Node*> named;
+    const JsonTree::Node* member = tree->firstChild(*node);
+    for (std::uint32_t i = 0; i < node->count; ++i, member = tree->nextSibling(*member))
+        named.push_back(member);
+    // Sorted by name, the last of each name first, so that `unique` keeps that one.
+    std::ranges::stable_sort(named, [&](const JsonTree::Node* a, const JsonTree::Node* b) {
+        return tree->keyOf(*a) < tree->keyOf(*b) || (tree->keyOf(*a) == tree->keyOf(*b) && a > b);
+    });
+    const auto sameName = [&](const JsonTree::Node* a, const JsonTree::Node* b) {
+        return tree->keyOf(*a) == tree->keyOf(*b);
+    };
+    named.erase(std::ranges::unique(named, sameName).begin(), named.end());
+    if (named.size() > MOST_ITEMS) fail("is not an object of sensible size");
     std::vector<std::pair<std::string, Field>> list;
-    for (const auto& [key, member] : value->items()) list.emplace_back(key, child(member, key));
+    list.reserve(named.size());
+    for (const JsonTree::Node* each : named) {
+        const std::string_view key = tree->keyOf(*each);
+        list.emplace_back(std::string(key), child(*each, key));
+    }
     return list;
+}
+
+std::string_view Field::textView() const {
+    if (!exists() || node->kind != Kind::Text) fail("is not a text");
+    return tree->textOf(*node);
 }
 
 std::string Field::text(std::optional<std::string> fallback) const {
     if (!exists() && fallback) return *fallback;
-    if (!exists() || !value->is_string()) fail("is not a text");
-    return value->get<std::string>();
+    return std::string(textView());
 }
 
 bool Field::boolean(std::optional<bool> fallback) const {
     if (!exists() && fallback) return *fallback;
-    if (!exists() || !value->is_boolean()) fail("is not true or false");
-    return value->get<bool>();
+    if (!exists() || node->kind != Kind::Boolean) fail("is not true or false");
+    return node->truth;
 }
 
 float Field::number(std::optional<float> fallback) const {
@@ -73,8 +109,8 @@ float Field::number(std::optional<float> fallback) const {
 
 float Field::numberIn(float least, float most, std::optional<float> fallback) const {
     if (!exists() && fallback) return *fallback;
-    if (!exists() || !value->is_number()) fail("is not a number");
-    const auto result = value->get<double>();
+    if (!exists() || node->kind != Kind::Number) fail("is not a number");
+    const double result = node->number;
     if (!(result >= least && result <= most)) fail("is out of range");
     return static_cast<float>(result);
 }
@@ -86,14 +122,22 @@ int Field::integerIn(int least, int most, std::optional<int> fallback) const {
 
 std::vector<float> Field::numbers(std::size_t count) const {
     std::vector<float> list;
-    for (const Field& item : items()) list.push_back(item.number());
+    forEachItem([&](const Field& item) { list.push_back(item.number()); });
     if (list.size() != count) fail("is not " + std::to_string(count) + " numbers");
     return list;
 }
 
 Vec2 Field::vec2(std::optional<Vec2> fallback) const {
     if (!exists() && fallback) return *fallback;
-    const std::vector<float> pair = numbers(2);
+    // As `numbers(2)` reads it, without the list.
+    float pair[2] = {};
+    std::size_t count = 0;
+    forEachItem([&](const Field& item) {
+        const float value = item.number();
+        if (count < 2) pair[count] = value;
+        ++count;
+    });
+    if (count != 2) fail("is not 2 numbers");
     return {pair[0], pair[1]};
 }
 

@@ -2,13 +2,14 @@
 
 #include <initializer_list>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/JsonTree.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
@@ -34,10 +35,12 @@ public:
     /// Reads and parses a file. Safe on any thread.
     static Field load(const std::string& path);
 
-    bool exists() const { return value != nullptr; }
-    Field operator[](const std::string& key) const;
+    bool exists() const { return node != nullptr; }
+    /// Of two members with that name, the last.
+    Field operator[](std::string_view key) const;
     /// An absent list or object has none.
     std::vector<Field> items() const;
+    /// In the order of their names, each name once.
     std::vector<std::pair<std::string, Field>> members() const;
 
     std::string text(std::optional<std::string> fallback = {}) const;
@@ -57,7 +60,7 @@ public:
     T choice(std::initializer_list<std::pair<const char*, T>> choices,
              std::optional<T> fallback = {}) const {
         if (!exists() && fallback) return *fallback;
-        const std::string chosen = text();
+        const std::string_view chosen = textView();
         for (const auto& [word, meaning] : choices) {
             if (chosen == word) return meaning;
         }
@@ -68,12 +71,22 @@ public:
     [[noreturn]] void fail(const std::string& complaint) const;
 
 private:
-    Field(std::shared_ptr<const nlohmann::json> value, std::string name, int depth = 0);
-    Field child(const nlohmann::json& childValue, std::string childName) const;
+    Field(std::shared_ptr<const JsonTree> tree, const JsonTree::Node* node, std::string_view name,
+          int depth);
+    /// An absent field keeps its own name, which may have come from a caller's temporary.
+    explicit Field(std::string_view absentName);
+    Field child(const JsonTree::Node& childNode, std::string_view childName) const;
+    std::string_view getName() const { return node ? name : absentName; }
+    std::string_view textView() const;
+    /// Passes each item to `read`, as `items` would give it, without making the list.
+    template <class Read>
+    void forEachItem(Read read) const;
 
-    std::shared_ptr<const nlohmann::json> value;
-    std::string name;
-    int depth;  ///< How many lists and objects it lies in.
+    std::shared_ptr<const JsonTree> tree;
+    const JsonTree::Node* node = nullptr;
+    std::string_view name;  ///< Lies in the tree's texts, or is a literal.
+    std::string absentName;
+    int depth = 0;  ///< How many lists and objects it lies in.
 };
 
 /// Returns what `read()` does. When that throws, logs one `missing asset:` line for the path and
