@@ -23,8 +23,9 @@ CHILDREN = "story"
 SHARE_OF_ALL = 0.8
 SHARE_OF_A_STORY = 0.5
 WORDS_LOST = 1
-# The sorting game's rules lose 2.7 of their 21 words against the untreated voice: they are spoken
-# quicker than the dentist's pace, to fit the rules' time.
+# The sorting game's rules lose 2.7 of their 21 words against the untreated voice. Slowed towards
+# the dentist's pace as far as the rules' 8 seconds allow, their sounds run together worse for the
+# recogniser than at the untreated voice's own quicker pace.
 MORE_WORDS_LOST = {"Levels/VoiceOver/mini_4.mp3": 3}
 CHILD_PITCH = 260
 ABOVE_THE_DENTIST = 60
