@@ -18,7 +18,8 @@ Driver::Driver(const DriveOptions& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine.emplace(Engine::Config{
         options.resourceFolder.empty() ? findResourceFolder() : options.resourceFolder,
-        options.saveFolder.empty() ? temporarySaves.path() : options.saveFolder});
+        options.saveFolder.empty() ? temporarySaves.path() : options.saveFolder,
+        options.soundClock});
     vexal_app_init(nullptr);
     auto& application = dynamic_cast<AppDelegate&>(*Application::get());
     const WindowOptions window{.title = "vexal-drive",

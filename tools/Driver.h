@@ -20,9 +20,13 @@ struct DriveOptions {
     std::filesystem::path resourceFolder = {};
     /// Whether the desktop stands in for the phone's services.
     bool withHost = true;
+    /// The game's, so that a run never waits for the mix; the device's to record the mix in
+    /// real time, as a child hears it.
+    vx::Audio::Clock soundClock = vx::Audio::Clock::Game;
 };
 
-/// The real game without a window or a sound card. It moves only when a `Player` steps it.
+/// The real game without a window or a sound card. It moves only when a `Player` steps it, and so
+/// does its mix, unless it plays on the device's clock.
 class Driver {
 public:
     /// Throws `StartError`.

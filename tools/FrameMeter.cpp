@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "tools/SceneTree.h"
 
@@ -30,7 +31,9 @@ void FrameMeter::stepWith(const std::function<void()>& work) {
         work();
     }
     Engine::get().step(Engine::Rasterise::Yes);
-    const double logicMs = logic.addSince(start + renderer().getTimeInGl());
+    // Nor the mix, which the game's sound card makes on its own thread.
+    const double logicMs =
+        logic.addSince(start + renderer().getTimeInGl() + audio().getTimeMixing());
     {
         const TraceZone zone("rasterising");
         renderer().finish();

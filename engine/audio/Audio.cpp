@@ -1,14 +1,13 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/audio/Decoders.h"
+#include "engine/audio/Device.h"
 #include "engine/audio/EffectCache.h"
 #include "engine/audio/MixBus.h"
 #include "engine/audio/Mixing.h"
@@ -28,29 +27,6 @@ constexpr int ALL_CHANNELS = -1;
 constexpr std::size_t EFFECT_BYTES_KEPT = 6 << 20;
 /// Quieter than this, a voice has not begun to speak.
 constexpr float SILENT = 0.01f;
-
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-/// Without a sound card ALSA prints a dozen lines of its own, where our one says it all.
-void silenceAlsa() {
-    using Handler = decltype(&ignoreAlsaError);
-    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
-}
-
-bool openDevice() {
-    constexpr int BUFFER_SAMPLES = 1024;
-    silenceAlsa();
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver &&
-        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0) {
-        Mix_AllocateChannels(CHANNEL_COUNT);
-        return true;
-    }
-    log("no audio device, playing silently (%s)", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
 
 /// How long the effect is silent before its first sound.
 float leadOf(const Mix_Chunk& chunk) {
@@ -119,9 +95,10 @@ Audio::Audio()
 
 Audio::~Audio() = default;
 
-void Audio::open() {
+void Audio::open(Clock chosen) {
     close();
-    hasDevice = openDevice();
+    clock = chosen;
+    hasDevice = device::open(clock == Clock::Game);
     if (hasDevice) {
         decoders::open();
         bus->attach();
@@ -140,18 +117,27 @@ void Audio::close() {
     if (!std::exchange(hasDevice, false)) return;
     bus->detach();
     bus->takeEnded();
-    Mix_CloseAudio();
+    lastMix.clear();
+    timeMixing = {};
+    device::close();
     decoders::close();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::step() {
     if (!hasDevice) return;
+    if (clock == Clock::Game) mixStep();
     for (const EffectId id : bus->takeEnded()) voices->end(id);
     voices->keepTo(stage().getRunningScene());
     takeTurn();
     startVoice();
     music->step();
+}
+
+void Audio::mixStep() {
+    const auto start = std::chrono::steady_clock::now();
+    lastMix.resize(device::framesPerStep() * STEREO);
+    device::mix(lastMix.data(), device::framesPerStep());
+    timeMixing = std::chrono::steady_clock::now() - start;
 }
 
 void Audio::takeTurn() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -29,14 +32,26 @@ public:
     /// as the screen that asked for it runs; a remark is left out.
     enum class Voice { None, Line, Remark };
 
+    /// What moves the mix on. On the device's clock the sound card plays it in real time. On the
+    /// game's, each step mixes one step's worth of samples, and no sound moves between steps:
+    /// for the tools, which step the game faster or slower than real time.
+    enum class Clock { Device, Game };
+
     Audio();
     ~Audio();
 
-    void open();
+    void open(Clock clock = Clock::Device);
     void close();
-    /// Hands the mixer's news to the game: a voice whose channel has ended makes way for the next
-    /// line, and a tune that waited for the last to fade out starts.
+    /// On the game's clock, first mixes the step's samples. Then hands the mixer's news to the
+    /// game: a voice whose channel has ended makes way for the next line, and a tune that waited
+    /// for the last to fade out starts.
     void step();
+    bool isOnGameClock() const { return clock == Clock::Game; }
+    /// On the game's clock, what the last step mixed, in interleaved stereo frames; otherwise
+    /// nothing.
+    std::span<const float> getLastMix() const { return lastMix; }
+    /// How long the last step took to mix, which the game leaves to the sound card's thread.
+    std::chrono::nanoseconds getTimeMixing() const { return timeMixing; }
 
     /// Tells which files are voices.
     void setVoiceRule(std::function<Voice(const std::string&)> rule);
@@ -76,6 +91,7 @@ public:
 private:
     struct Channels;
 
+    void mixStep();
     /// Starts the voice whose turn it is once the rest is down far enough for its first sound.
     void startVoice();
     void takeTurn();
@@ -83,6 +99,9 @@ private:
     bool isInUse(const Mix_Chunk* chunk) const;
 
     bool hasDevice = false;
+    Clock clock = Clock::Device;
+    std::vector<float> lastMix;
+    std::chrono::nanoseconds timeMixing{};
     std::function<Voice(const std::string&)> voiceRule;
     std::unique_ptr<MixBus> bus;
     std::unique_ptr<Channels> channels;

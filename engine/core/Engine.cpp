@@ -33,7 +33,7 @@ Engine::Engine(const Config& config) {
     current = this;
     files().setFolders(config.resourceFolder, config.saveFolder);
     store().reload();
-    audio().open();
+    audio().open(config.soundClock);
 }
 
 Engine::~Engine() {

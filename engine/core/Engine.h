@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 
 namespace vx {
@@ -13,6 +14,7 @@ public:
     struct Config {
         std::filesystem::path resourceFolder;
         std::filesystem::path saveFolder;
+        Audio::Clock soundClock = Audio::Clock::Device;
     };
 
     /// Whether a step's draw pass reaches the screen.

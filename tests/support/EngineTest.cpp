@@ -33,7 +33,7 @@ testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance) {
 
 EngineTest::EngineTest(Size frameSize) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine.emplace(Engine::Config{resources.path(), saves.path()});
+    engine.emplace(Engine::Config{resources.path(), saves.path(), Audio::Clock::Game});
     EXPECT_TRUE(view().open({.title = "test", .size = frameSize, .offscreen = true}));
     scene = Scene::create();
     stage().replace(scene);

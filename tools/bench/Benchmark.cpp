@@ -123,6 +123,9 @@ void seatPatients(int turn) {
         WaitingRoomScene::updateLevelPerson(level, (level + turn) % MODEL_COUNT + 1, SECONDS_LEFT);
 }
 
+/// The mix on the sound card's own thread, as in the game, so that no timed step holds it.
+const DriveOptions ON_THE_CARD{.soundClock = Audio::Clock::Device};
+
 struct Holdings {
     static Holdings count() { return {Ref::getLiveCount(), Texture::getTotalBytes()}; }
 
@@ -139,7 +142,7 @@ void Benchmark::addFigure(const std::string& figure, const std::string& target,
 
 void Benchmark::measureSprites() {
     constexpr double MOST_TIMES = 1.10;
-    const Driver driver({});
+    const Driver driver(ON_THE_CARD);
     const SpriteRace race = SpriteRace::run();
     const double engine = race.engine.getMedian();
     const double bare = race.bare.getMedian();
@@ -151,7 +154,7 @@ void Benchmark::measureSprites() {
 
 void Benchmark::measureScreens(const std::string& traceFile) {
     constexpr std::size_t TRACED_PER_SCREEN = 5;
-    const Driver driver({});
+    const Driver driver(ON_THE_CARD);
     // As the desktop program has it.
     loader().setPace(Loader::Pace::Smooth);
     Meters meters;

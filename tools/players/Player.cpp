@@ -24,7 +24,7 @@ void Player::step(Engine::Rasterise rasterise) {
 
 void Player::keepPaceWithTheMixer() {
     const auto now = Clock::now();
-    if (audio().isSpeaking()) {
+    if (audio().isSpeaking() && !audio().isOnGameClock()) {
         std::this_thread::sleep_until(lastStep + std::chrono::duration<double>(STEP_SECONDS));
     }
     lastStep = std::max(now, Clock::now());

@@ -11,8 +11,9 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    /// Pending loads finish first, so that a run is always the same. While a voice speaks, whose
-    /// end the mixer tells as it plays, the clock goes no faster than the mixer does.
+    /// Pending loads finish first, so that a run is always the same. On the device's clock, while
+    /// a voice speaks, whose end the mixer tells as it plays, the steps come no faster than the
+    /// mixer plays; on the game's, the step mixes its own samples and nothing waits.
     void step(vx::Engine::Rasterise rasterise = vx::Engine::Rasterise::No);
     void wait(double seconds);
     /// Steps until the condition holds; false when it does not within the time.

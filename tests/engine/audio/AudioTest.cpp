@@ -16,7 +16,7 @@ using testing::SizeIs;
 
 namespace {
 
-TEST_F(Sound, EffectsAndMusicAreHeardInTheMix) {
+TEST_P(SoundOnEachClock, EffectsAndMusicAreHeardInTheMix) {
     useDriver("disk");
     const Audio::EffectId high = audio().playEffect("high.wav", true);
     EXPECT_TRUE(hears(HIGH));
@@ -34,7 +34,7 @@ TEST_F(Sound, EffectsAndMusicAreHeardInTheMix) {
     EXPECT_TRUE(hears(LOW)) << "a new track ends the pause";
 }
 
-TEST_F(Sound, AStaleIdLeavesTheNextEffectOnItsChannelAlone) {
+TEST_P(SoundOnEachClock, AStaleIdLeavesTheNextEffectOnItsChannelAlone) {
     useDriver("disk");
     const Audio::EffectId old = audio().playEffect("high.wav", true);
     audio().stopEffect(old);
@@ -44,7 +44,7 @@ TEST_F(Sound, AStaleIdLeavesTheNextEffectOnItsChannelAlone) {
     EXPECT_TRUE(hears(LOW));
 }
 
-TEST_F(Sound, AFloodOfEffectsSparesALoop) {
+TEST_P(SoundOnEachClock, AFloodOfEffectsSparesALoop) {
     useDriver("disk");
     std::set ids{audio().playEffect("low.wav", true)};
     for (int i = 0; i < 100; ++i) ids.insert(audio().playEffect("high.wav"));
@@ -53,7 +53,7 @@ TEST_F(Sound, AFloodOfEffectsSparesALoop) {
     EXPECT_TRUE(hears(LOW));
 }
 
-TEST_F(Sound, GoesThroughTheSameMotionsWithoutADevice) {
+TEST_P(SoundOnEachClock, GoesThroughTheSameMotionsWithoutADevice) {
     for (const char* driver : {"dummy", "none"}) {
         useDriver(driver);
         started.clear();
@@ -77,7 +77,8 @@ double underBy(double db) {
     return std::pow(10.0, -db / 20);
 }
 
-TEST_F(Sound, EverythingButTheVoiceIsTurnedDownWhileItSpeaksAndTheMoreWhatStartsUnderIt) {
+TEST_P(SoundOnEachClock,
+       EverythingButTheVoiceIsTurnedDownWhileItSpeaksAndTheMoreWhatStartsUnderIt) {
     useDriver("disk");
     useVoices();
     audio().playEffect("high.wav", true);
@@ -91,7 +92,7 @@ TEST_F(Sound, EverythingButTheVoiceIsTurnedDownWhileItSpeaksAndTheMoreWhatStarts
     EXPECT_TRUE(hears(HIGH)) << "and up again when it is over";
 }
 
-TEST_F(Sound, TheMusicGoesDownSmoothlyAndFullyBeforeAVoiceAndUpAfterIt) {
+TEST_P(SoundOnEachClock, TheMusicGoesDownSmoothlyAndFullyBeforeAVoiceAndUpAfterIt) {
     constexpr std::size_t FIVE_MS = 44100 / 200;
     constexpr double STEP = 300;  // a voice's LOW coming or going, and no duck's sample
     useDriver("disk");
@@ -124,6 +125,11 @@ TEST_F(Sound, TheMusicGoesDownSmoothlyAndFullyBeforeAVoiceAndUpAfterIt) {
             << "at " << i << " of " << mix.size();
     }
 }
+
+// For the tests of every file here.
+INSTANTIATE_TEST_SUITE_P(, SoundOnEachClock,
+                         testing::Values(Audio::Clock::Device, Audio::Clock::Game),
+                         SoundOnEachClock::nameOf);
 
 TEST(Limiter, HoldsAnySumUnderFullScaleAndLetsAQuietOneBy) {
     constexpr int RATE = 44100;

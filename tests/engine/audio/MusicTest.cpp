@@ -11,7 +11,7 @@ using testing::SizeIs;
 
 namespace {
 
-TEST_F(Sound, ATuneFadesIntoTheNext) {
+TEST_P(SoundOnEachClock, ATuneFadesIntoTheNext) {
     useDriver("disk");
     audio().playMusic("low.wav", true);
     EXPECT_TRUE(hears(LOW));

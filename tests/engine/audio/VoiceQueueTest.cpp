@@ -57,7 +57,7 @@ TEST(VoiceQueue, ALineThatWaitsGoesWithTheScreenThatAskedForIt) {
     EXPECT_EQ(voices.current()->file, "rules");
 }
 
-TEST_F(Sound, OneVoiceSpeaksAtATime) {
+TEST_P(SoundOnEachClock, OneVoiceSpeaksAtATime) {
     useDriver("disk");
     useVoices();
     audio().playEffect("line1.wav");
@@ -89,7 +89,21 @@ TEST_F(Sound, AVoiceSpeaksUntilItsChannelEndsHoweverTheGameIsStepped) {
     EXPECT_LT(took.count(), 5);
 }
 
-TEST_F(Sound, ALineThatWaitsIsNotSaidOnceItIsStoppedOrItsScreenHasGone) {
+TEST_F(Sound, OnTheGamesClockAVoiceSpeaksForItsLengthInStepsHoweverFastTheyCome) {
+    // Down before the first line, both lines whole, and a step at each end.
+    constexpr double MOST_SECONDS = 0.2 + 3 + 0.5 + 0.1;
+    clock = Audio::Clock::Game;
+    useDriver("dummy");
+    useVoices();
+    audio().playEffect("long_line.wav");
+    audio().playEffect("line1.wav");
+    long steps = 0;
+    for (; audio().isSpeaking() && steps < stepsIn(10); ++steps) audio().step();
+    EXPECT_GT(steps * STEP_SECONDS, 3.5) << "both lines, as the steps mixed them";
+    EXPECT_LT(steps * STEP_SECONDS, MOST_SECONDS);
+}
+
+TEST_P(SoundOnEachClock, ALineThatWaitsIsNotSaidOnceItIsStoppedOrItsScreenHasGone) {
     useDriver("disk");
     useVoices();
     for (const bool replaceScreen : {false, true}) {

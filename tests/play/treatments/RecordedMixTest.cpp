@@ -147,6 +147,12 @@ protected:
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     }
 
+    /// On the sound card's own clock, in real time, so that the recording is what a child hears.
+    void start(DriveOptions options) {
+        options.soundClock = Audio::Clock::Device;
+        GameTest::start(std::move(options));
+    }
+
     std::size_t framesRecorded() const {
         return fs::exists(recording) ? fs::file_size(recording) / (2 * sizeof(float)) : 0;
     }
