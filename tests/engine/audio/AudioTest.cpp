@@ -7,6 +7,7 @@
 #include "engine/assets/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/MixBus.h"
 #include "tests/engine/audio/SoundFixture.h"
 
 using namespace vx;
@@ -70,6 +71,18 @@ TEST_P(SoundOnEachClock, GoesThroughTheSameMotionsWithoutADevice) {
         EXPECT_THAT(started, ElementsAre("low.wav", "high.wav"));
     }
     EXPECT_THAT(log.linesWith("no audio device"), SizeIs(1));
+}
+
+TEST_F(Sound, OnTheGamesClockTheLimiterHoldsAFloodUnderFullScale) {
+    // Every channel at once, over the ceiling together.
+    constexpr int FLOOD = MixBus::CHANNELS;
+    clock = Audio::Clock::Game;
+    useDriver("dummy");
+    for (int i = 0; i < FLOOD; ++i) audio().playEffect("line1.wav");
+    const std::vector<float> mix = record(0.4);
+    const float peak = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_LE(std::abs(peak), Limiter::CEILING * 32768);
+    EXPECT_GT(std::abs(peak), Limiter::CEILING * 32768 * 0.9) << "the flood was heard";
 }
 
 /// The gain that turns a part of the mix down by so many dB.
