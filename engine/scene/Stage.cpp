@@ -61,6 +61,9 @@ void Stage::apply(const Change& change) {
     }
     leave(old, change.keepsOld);
     stack.back()->onEnter();
+    // As at the end of a fade: a scene that was replaced or popped is gone before the next hears
+    // of the end, which may free with it what only the old one used.
+    old = nullptr;
     stack.back()->onTransitionEnd();
 }
 

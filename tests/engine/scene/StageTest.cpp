@@ -68,7 +68,8 @@ protected:
 TEST_F(Scenes, AChangeTakesEffectAtTheNextStep) {
     stage().replace(sceneOf("b"));
     EXPECT_THAT(after(0), IsEmpty());
-    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "b enters", "b settles", "a gone"));
+    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("a leaves", "b enters", "a gone", "b settles"))
+        << "what only the old scene used is free by the time the new one settles";
 }
 
 TEST_F(Scenes, AFadeGoesThroughBlackAndBlocksInput) {
@@ -99,7 +100,8 @@ TEST_F(Scenes, ASceneUnderAPushedOneWaitsPaused) {
     stage().push(sceneOf("b"));
     EXPECT_THAT(after(5), ElementsAre("a leaves", "b enters", "b settles"));
     stage().pop();
-    EXPECT_THAT(after(0.9), ElementsAre("b leaves", "a enters", "a settles", "b gone"));
+    EXPECT_THAT(after(0.9), ElementsAre("b leaves", "a enters", "b gone", "a settles"))
+        << "a scene that comes back can let go of what only the one over it used";
     EXPECT_THAT(after(0.1), ElementsAre("rings"));
 }
 

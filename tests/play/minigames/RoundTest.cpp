@@ -169,6 +169,21 @@ INSTANTIATE_TEST_SUITE_P(, UnderTheChooser,
                              return name;
                          });
 
+TEST_F(Round, ATreatmentLetsThePicturesOfTheChooserGoOnceItIsBack) {
+    constexpr const char* CHOOSER_ONLY = "MiniGames/mini_public.png";
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    ASSERT_NE(textures().find(CHOOSER_ONLY), nullptr);
+    press("btn_back");
+    waitFor<CustomLevelLayer>();
+    player.wait(1);
+    EXPECT_EQ(textures().find(CHOOSER_ONLY), nullptr) << "the chooser's pictures stayed";
+}
+
 TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfItsOwn) {
     start({.screen = "level1"});
     waitFor<CustomLevelLayer>();
