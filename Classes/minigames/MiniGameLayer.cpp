@@ -223,6 +223,8 @@ void MiniGameLayer::addTime(int seconds) {
 void MiniGameLayer::addScore(int points) {
     score += points;
     refreshScoreText();
+    // A game scores the same points each time, so that its next score can be painted meanwhile.
+    scoreText->prepareText(std::to_string(score + points));
 }
 
 void MiniGameLayer::refreshTimeText() {
