@@ -17,6 +17,7 @@ using namespace std::literals;
 /// Makes the picture library safe to call on this thread.
 void prepareLibrary() {
     [[maybe_unused]] static const int once = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    prepareSurfaces();
     // SDL frees its error buffer by itself only on threads that it started.
     thread_local struct ErrorBuffer {
         ~ErrorBuffer() { SDL_TLSCleanup(); }

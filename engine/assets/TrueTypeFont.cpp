@@ -185,6 +185,7 @@ TextBlock TrueTypeFont::layOutWith(Face& face, std::string_view text, const Text
 }
 
 Image TrueTypeFont::paintWith(Face& face, const TextBlock& block, const TextStyle& style) {
+    prepareSurfaces();
     Image page{block.width, block.height, std::vector(block.width * block.height, CLEAR)};
     const int outline = outlineOf(style);
     const auto paintLines = [&](int thickening, Color ink) {
