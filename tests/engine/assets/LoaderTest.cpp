@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <set>
@@ -109,7 +110,8 @@ TEST_F(Loading, AWorkThatThrowsIsLoggedAndCompletesAllTheSame) {
     request("fault", [] { throw std::runtime_error("out of memory"); });
     request(
         "oddity", [] { throw 7; }, Loader::Weight::Light);
-    int together = 0;
+    // The works of one call may run side by side.
+    std::atomic<int> together = 0;
     Loader::runTogether(
         {[&] { ++together; }, [] { throw std::logic_error("bad index"); }, [&] { ++together; }});
     loader().waitForWork();
