@@ -17,6 +17,7 @@
 #include "Classes/minigames/MiniGamesScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Stage.h"
@@ -245,10 +246,14 @@ void WaitingRoomScene::onPersonClick(Person* person) {
 
 Node* WaitingRoomScene::addStoryPicture(int level, int model) {
     constexpr int Z = 100;
-    Node* picture =
-        Sprite::create(format("WaitingRoomScene/story/Level%d/model%d.jpg", level + 1, model));
-    // Without its picture the story is still told, and nothing can be touched meanwhile.
-    if (!picture) picture = Node::create();
+    Sprite* picture = Sprite::create();
+    // It stays hidden while the patient stands up, time enough to decode the picture on a worker
+    // instead of in the tap's step. Without its picture the story is still told, and nothing can
+    // be touched meanwhile.
+    textures().loadAsync(format("WaitingRoomScene/story/Level%d/model%d.jpg", level + 1, model),
+                         picture, [picture](Texture* texture) {
+                             if (texture) picture->setFrame(SpriteFrame::create(texture));
+                         });
     addToUILayer(picture, Z);
     picture->setPosition(_G_GetDesignCenter());
     picture->setName(STORY_PICTURE);

@@ -39,11 +39,10 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
     waitFor<CustomLevelLayer>();
     player.wait(2);
 
-    // Pictures and sounds alike. The logo, shown as the game starts; the click of every button,
-    // which stays decoded for the whole run; and the story picture, which the waiting room makes as
-    // the patient is tapped.
-    EXPECT_THAT(decodes().take(), ElementsAre("loading/ui_loading.jpg", "Sounds/Public/button.mp3",
-                                              "WaitingRoomScene/story/Level1/model1.jpg"));
+    // Pictures and sounds alike. The logo, shown as the game starts, and the click of every
+    // button, which stays decoded for the whole run.
+    EXPECT_THAT(decodes().take(),
+                ElementsAre("loading/ui_loading.jpg", "Sounds/Public/button.mp3"));
 }
 
 TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {
