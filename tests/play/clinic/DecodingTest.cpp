@@ -12,6 +12,18 @@ namespace {
 
 class Decoding : public ClinicTest {
 protected:
+    /// Starts the chooser's first game, plays it so many seconds, and leaves it by its pause menu.
+    void playTheFirstGameAndLeave(double seconds) {
+        press("choose_1");
+        require(gamer.passRules(), "the game did not start");
+        if (seconds > 0) gamer.playUntil([] { return false; }, Gamer::Move::Good, 0, seconds);
+        press("btn_pause");
+        waitFor<MiniPauseLayer>();
+        player.wait(2.1);
+        press("btn_exit");
+        waitFor<MiniGamesScene>();
+    }
+
     Gamer gamer{player};
 };
 
@@ -27,14 +39,7 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
     player.wait(4);
     press("coin_add");
     waitFor<MiniGamesScene>();
-    press("choose_1");
-    require(gamer.passRules(), "the game did not start");
-    gamer.playUntil([] { return false; }, Gamer::Move::Good, 0, 5);
-    press("btn_pause");
-    waitFor<MiniPauseLayer>();
-    player.wait(2.1);
-    press("btn_exit");
-    waitFor<MiniGamesScene>();
+    playTheFirstGameAndLeave(5);
     press("btn_back");
     waitFor<CustomLevelLayer>();
     player.wait(2);
@@ -51,13 +56,7 @@ TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {
     const WeakPtr<Person> leaving = &waitUntilSeated(0);
     press("coin_add");
     waitFor<MiniGamesScene>();
-    press("choose_1");
-    require(gamer.passRules(), "the game did not start");
-    press("btn_pause");
-    waitFor<MiniPauseLayer>();
-    player.wait(2.1);
-    press("btn_exit");
-    waitFor<MiniGamesScene>();
+    playTheFirstGameAndLeave(0);
     press("btn_back");
     waitFor<WaitingRoomScene>();
 
