@@ -1,12 +1,23 @@
 """Whether a listener can make out the baked voice lines, and whether they sound like who speaks
 them. A speech recogniser stands in for the listener; Festival's own voice, untreated, saying the
-same texts in the same run, is what it is held to."""
+same texts in the same run, is what it is held to.
 
+The recogniser learnt its sounds from grown-ups. A child's vocal tract is shorter, so every
+formant of a child's vowel lies higher, and the recogniser takes it for another sound. A person
+does not: they hear how big the speaker is and hear the same vowel all the same. So the listener
+here does as a person does. It measures each speaker's size from the sound of all that speaker
+says, against a grown-up saying a fixed passage, and hears that speaker with its filters laid that
+much higher. It does the same for every speaker, the untreated voice included, and never looks at
+the words it should hear, nor at how many it gets right. The plain recogniser, which takes every
+speaker for a grown-up, is heard beside it."""
+
+import functools
 import os
 import re
 import subprocess
 import tempfile
 import unittest
+import wave as wavefile
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
@@ -33,6 +44,24 @@ DENTIST_SWING = 8
 DENTIST_PACE = 2.6
 FIT_SLACK = 1.02
 SHIFTS = (0, 0.0033, 0.0067)
+# The grown-up whose size the listener takes as its own.
+REFERENCE = (
+    "The North Wind and the Sun were disputing which was the stronger, when a traveler came along "
+    "wrapped in a warm cloak. They agreed that the one who first succeeded in making the traveler "
+    "take his cloak off should be considered stronger than the other. Then the North Wind blew as "
+    "hard as he could, but the more he blew the more closely did the traveler fold his cloak around "
+    "him; and at last the North Wind gave up the attempt. Then the Sun shined out warmly, and "
+    "immediately the traveler took off his cloak. And so the North Wind was obliged to confess that "
+    "the Sun was the stronger of the two."
+)
+# A size is taken in steps: over all of one speaker's lines the measure holds to about 2%, and no
+# listener hears a grown-up as another size for that. A single line is too short to tell: one
+# word can read anything from 0.8 to 1.35. Nobody is heard as larger than a grown-up, as the
+# recogniser learnt from grown-ups of every size, men included.
+SIZE_STEP = 0.05
+# A grown-up's lines made this much higher, as a shorter speaker would say them, which the listener
+# must hear as the same speaker made smaller.
+SMALLER = 1.15
 
 
 def words(text):
@@ -56,14 +85,33 @@ def decoded(path):
     return np.frombuffer(raw, "<f4").astype(float)
 
 
-def hear(signal):
+def size(reference, signals):
+    """How much higher one speaker's formants lie than the reference's, over all the speaker's
+    signals, in SIZE_STEPs, and never below a grown-up's."""
+    found = measures.formant_shift(reference, np.concatenate(signals))
+    return max(1, round(round(found / SIZE_STEP) * SIZE_STEP, 3))
+
+
+def resampled(signal, stretch):
+    """The signal played `stretch` times as fast: every frequency that much higher."""
+    return np.interp(np.arange(0, len(signal) - 1, stretch), np.arange(len(signal)), signal)
+
+
+def understood_heard(text, signal, stretch=1):
+    """How many of the text's words are right, on average over SHIFTS."""
+    return np.mean([understood(words(text), heard) for heard in hear(signal, stretch)])
+
+
+def hear(signal, stretch=1):
     """The words that the recogniser makes of a signal, once for each of SHIFTS: it hears in
     frames of 10 ms, and a word that it makes out at one placing of its frames and not at another
-    is only half heard."""
-    return [hear_once(np.pad(signal, (round(shift * measures.RATE), 0))) for shift in SHIFTS]
+    is only half heard. Its filters lie `stretch` times higher than for a grown-up."""
+    return [
+        hear_once(np.pad(signal, (round(shift * measures.RATE), 0)), stretch) for shift in SHIFTS
+    ]
 
 
-def hear_once(signal):
+def hear_once(signal, stretch=1):
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "line.wav")
         sound = np.clip(np.round(signal * 32767), -32768, 32767).astype("<i2").tobytes()
@@ -73,12 +121,47 @@ def hear_once(signal):
             check=True,
         )
         result = subprocess.run(
-            ["pocketsphinx_continuous", "-infile", wave, "-logfn", "/dev/null"],
+            ["pocketsphinx_continuous", "-infile", wave, "-logfn", "/dev/null"]
+            + ([] if stretch == 1 else filters(stretch, Path(folder, "feat.params"))),
             capture_output=True,
             text=True,
             check=True,
         )
     return words(result.stdout)
+
+
+def filters(stretch, path):
+    """The recogniser's settings that lay all its filters `stretch` times higher. Its warp alone
+    moves only the bend of its scale: the model's own feature settings hold the lowest and highest
+    frequency of the filters, and those move with it here. The highest stays under half the rate."""
+    settings = []
+    for setting in recogniser_features().splitlines():
+        name, *value = setting.split() or [""]
+        if name in ("-lowerf", "-upperf"):
+            moved = min(float(value[0]) * stretch, measures.RATE / 2 - 1)
+            setting = f"{name} {moved:.2f}"
+        settings.append(setting)
+    path.write_text("\n".join(settings) + "\n")
+    warp = ["-warp_type", "inverse_linear", "-warp_params", str(stretch)]
+    return ["-featparams", str(path)] + warp
+
+
+@functools.cache
+def recogniser_features():
+    """The feature settings of the recogniser's model, found where the recogniser says it is."""
+    with tempfile.TemporaryDirectory() as folder:
+        wave = Path(folder, "silence.wav")
+        with wavefile.open(str(wave), "wb") as silence:
+            silence.setparams((1, 2, measures.RATE, 0, "NONE", "not compressed"))
+            silence.writeframes(bytes(2 * measures.RATE // 10))
+        result = subprocess.run(
+            ["pocketsphinx_continuous", "-infile", wave],
+            capture_output=True,
+            text=True,
+            check=True,
+        )
+    model = re.search(r"^-hmm\s+(\S+)", result.stderr, re.MULTILINE).group(1)
+    return Path(model, "feat.params").read_text()
 
 
 def untreated(text):
@@ -99,8 +182,13 @@ class Heard:
     group: str
     path: str
     words: int
+    # Words right with the listener that hears each speaker's size, and with the plain one.
     right: float
     right_untreated: float
+    right_plain: float
+    right_untreated_plain: float
+    size: float
+    size_untreated: float
     pitch: float
     swing: float
     pace: float
@@ -109,23 +197,28 @@ class Heard:
     fastest: float
 
 
-def listen(group, line):
-    baked, own = decoded(RESOURCES / line.path), untreated(line.text)
-    reference = words(line.text)
+def listen(group, line, baked, own, size_baked, size_own):
+    """What is heard of a line, baked and untreated, each signal from a speaker of the size given."""
+    said = words(line.text)
     seconds = measures.spoken_seconds(baked)
+    plain = understood_heard(line.text, baked), understood_heard(line.text, own)
     return Heard(
         group,
         line.path,
-        len(reference),
-        np.mean([understood(reference, heard) for heard in hear(baked)]),
-        np.mean([understood(reference, heard) for heard in hear(own)]),
+        len(said),
+        # The plain listener is the one for a speaker of a grown-up's size.
+        plain[0] if size_baked == 1 else understood_heard(line.text, baked, size_baked),
+        plain[1] if size_own == 1 else understood_heard(line.text, own, size_own),
+        *plain,
+        size_baked,
+        size_own,
         measures.median_pitch(baked),
         measures.swing(baked),
-        len(reference) / seconds,
+        len(said) / seconds,
         measures.formant_shift(own, baked),
         seconds,
         # A line that cannot fit at the dentist's pace may go as fast as filling its time asks.
-        max(DENTIST_PACE, FIT_SLACK * len(reference) / (line.longest - line.lead)),
+        max(DENTIST_PACE, FIT_SLACK * len(said) / (line.longest - line.lead)),
     )
 
 
@@ -133,24 +226,48 @@ class VoicesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         lines = [(group, line) for group, lines in LINES.items() for line in lines]
+        children = [group == CHILDREN for group, _ in lines]
+
+        def sizes(signals):
+            """Each line's speaker's size: the children tell the stories, the dentist says the
+            rest, whichever voice says them."""
+            size_of = {
+                child: size(cls.reference, [s for s, c in zip(signals, children) if c == child])
+                for child in (True, False)
+            }
+            return [size_of[child] for child in children]
+
         with ThreadPoolExecutor(4) as pool:
-            cls.lines = list(pool.map(lambda pair: listen(*pair), lines))
+            cls.reference = untreated(REFERENCE)
+            baked = list(pool.map(lambda pair: decoded(RESOURCES / pair[1].path), lines))
+            own = list(pool.map(lambda pair: untreated(pair[1].text), lines))
+            heard = zip(*zip(*lines), baked, own, sizes(baked), sizes(own))
+            cls.lines = list(pool.map(lambda each: listen(*each), heard))
+        cls.untreated_stories = [
+            (line, signal) for (group, line), signal in zip(lines, own) if group == CHILDREN
+        ]
         cls.children = [line for line in cls.lines if line.group == CHILDREN]
         cls.dentist = [line for line in cls.lines if line.group != CHILDREN]
-        frames = [measures.pitches(decoded(RESOURCES / line.path)) for line in cls.dentist]
+        frames = [measures.pitches(signal) for signal, child in zip(baked, children) if not child]
         cls.dentist_pitch = float(np.median(np.concatenate(frames)))
-        print(f"{'line':34} words untreated pitch  swing  pace  seconds formants")
+        print(
+            f"{'line':34} words plain untreated plain  size untreated  pitch swing  pace seconds"
+            " formants"
+        )
         for line in cls.lines:
             print(
-                f"{line.path:34} {line.right:4.1f}/{line.words:<2} {line.right_untreated:5.1f}"
-                f"{line.pitch:10.0f} {line.swing:5.1f} {line.pace:6.2f} {line.seconds:6.2f}"
-                f"{line.formants:9.3f}"
+                f"{line.path:34} {line.right:4.1f}/{line.words:<2} {line.right_plain:4.1f}"
+                f" {line.right_untreated:9.1f} {line.right_untreated_plain:5.1f}"
+                f" {line.size:5.2f} {line.size_untreated:9.2f} {line.pitch:6.0f} {line.swing:5.1f}"
+                f" {line.pace:5.2f} {line.seconds:7.2f} {line.formants:8.3f}"
             )
         print(f"the dentist's median pitch: {cls.dentist_pitch:.0f} Hz")
         for name, group in (("all lines", cls.lines), ("stories", cls.children)):
             print(
-                f"{name}: {cls.share(group, 'right'):.0%} of the words understood, "
-                f"against {cls.share(group, 'right_untreated'):.0%} from the untreated voice"
+                f"{name}: {cls.share(group, 'right'):.0%} of the words understood "
+                f"({cls.share(group, 'right_plain'):.0%} by the plain listener), against "
+                f"{cls.share(group, 'right_untreated'):.0%} from the untreated voice "
+                f"({cls.share(group, 'right_untreated_plain'):.0%})"
             )
 
     @staticmethod
@@ -166,6 +283,33 @@ class VoicesTest(unittest.TestCase):
         for line in self.children:
             with self.subTest(line.path):
                 self.assertGreaterEqual(line.right / line.words, SHARE_OF_A_STORY)
+
+    def test_the_listener_takes_a_grown_up_for_one_and_a_smaller_speaker_for_smaller(self):
+        for line in self.dentist:
+            with self.subTest(line.path):
+                self.assertEqual(line.size, 1)
+        for line in self.lines:
+            with self.subTest(line.path):
+                self.assertEqual(line.size_untreated, 1)
+        # The untreated voice's stories, every frequency made higher as a smaller speaker's, are
+        # heard nearly as well as they are from the untreated voice itself.
+        lines, signals = zip(*self.untreated_stories)
+        smaller = [resampled(signal, SMALLER) for signal in signals]
+        found = size(self.reference, smaller)
+
+        def heard(stretch):
+            with ThreadPoolExecutor(4) as pool:
+                said = zip((line.text for line in lines), smaller)
+                return sum(pool.map(lambda pair: understood_heard(*pair, stretch), said))
+
+        plain, fair = heard(1), heard(found)
+        own = sum(line.right_untreated for line in self.children)
+        print(
+            f"the untreated stories {SMALLER} times higher: size {found}, {fair:.1f} words "
+            f"right against {plain:.1f} by the plain listener and {own:.1f} unmade"
+        )
+        self.assertAlmostEqual(found, SMALLER, delta=SIZE_STEP)
+        self.assertGreaterEqual(fair, SHARE_OF_ALL * own)
 
     def test_the_children_speak_well_above_the_dentist(self):
         for line in self.children:
