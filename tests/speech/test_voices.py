@@ -87,9 +87,10 @@ def decoded(path):
 
 def size(reference, signals):
     """How much higher one speaker's formants lie than the reference's, over all the speaker's
-    signals, in SIZE_STEPs, and never below a grown-up's."""
+    signals, and the size that the listener takes from it: in SIZE_STEPs, and never below a
+    grown-up's."""
     found = measures.formant_shift(reference, np.concatenate(signals))
-    return max(1, round(round(found / SIZE_STEP) * SIZE_STEP, 3))
+    return found, max(1, round(round(found / SIZE_STEP) * SIZE_STEP, 3))
 
 
 def resampled(signal, stretch):
@@ -228,20 +229,23 @@ class VoicesTest(unittest.TestCase):
         lines = [(group, line) for group, lines in LINES.items() for line in lines]
         children = [group == CHILDREN for group, _ in lines]
 
-        def sizes(signals):
+        def sizes(voice, signals):
             """Each line's speaker's size: the children tell the stories, the dentist says the
             rest, whichever voice says them."""
-            size_of = {
-                child: size(cls.reference, [s for s, c in zip(signals, children) if c == child])
-                for child in (True, False)
-            }
+            size_of = {}
+            for child, name in ((True, "children"), (False, "dentist")):
+                said = [signal for signal, c in zip(signals, children) if c == child]
+                found, size_of[child] = size(cls.reference, said)
+                print(
+                    f"{voice} {name}: formants {found:.3f} times the reference's, heard at {size_of[child]}"
+                )
             return [size_of[child] for child in children]
 
         with ThreadPoolExecutor(4) as pool:
             cls.reference = untreated(REFERENCE)
             baked = list(pool.map(lambda pair: decoded(RESOURCES / pair[1].path), lines))
             own = list(pool.map(lambda pair: untreated(pair[1].text), lines))
-            heard = zip(*zip(*lines), baked, own, sizes(baked), sizes(own))
+            heard = zip(*zip(*lines), baked, own, sizes("baked", baked), sizes("untreated", own))
             cls.lines = list(pool.map(lambda each: listen(*each), heard))
         cls.untreated_stories = [
             (line, signal) for (group, line), signal in zip(lines, own) if group == CHILDREN
@@ -295,7 +299,7 @@ class VoicesTest(unittest.TestCase):
         # heard nearly as well as they are from the untreated voice itself.
         lines, signals = zip(*self.untreated_stories)
         smaller = [resampled(signal, SMALLER) for signal in signals]
-        found = size(self.reference, smaller)
+        _, found = size(self.reference, smaller)
 
         def heard(stretch):
             with ThreadPoolExecutor(4) as pool:
