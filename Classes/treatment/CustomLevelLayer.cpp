@@ -160,8 +160,8 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
 }
 
 void CustomLevelLayer::prepareAhead() {
-    for (const ScreenFiles* files : {&getToolFiles(), &getPopupFiles(), &getOwnFiles()})
-        files->prepareAhead();
+    getToolFiles().decodeAhead(this, {});
+    for (const ScreenFiles* files : {&getPopupFiles(), &getOwnFiles()}) files->prepareAhead();
 }
 
 void CustomLevelLayer::initToolTip(const std::string& rigName) {

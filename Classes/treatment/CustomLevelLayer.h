@@ -78,14 +78,15 @@ public:
     void initToolDelegate(BQTool* tool, int index);
     /// Lists every tool of the tray, and hides every page but the first.
     void initPageTools();
-    /// What every treatment plays: the sounds of the tools and of their praise.
+    /// What every treatment plays and shows: the sounds of the tools and of their praise, and the
+    /// pictures of the tools' particles.
     static const ScreenFiles& getToolFiles();
     /// What only this treatment plays, beside that.
     virtual const ScreenFiles& getOwnFiles() const;
     /// The texts of the popups that open in the middle of a treatment.
     static const ScreenFiles& getPopupFiles();
-    /// The sounds of both tables and the popups' texts, decoded and painted before they are
-    /// needed.
+    /// The sounds of both tables, the pictures of the tools' particles and the popups' texts,
+    /// decoded and painted before they are needed.
     void prepareAhead();
     BQTool* getToolByName(const std::string& toolName) const;
     void clearTool();

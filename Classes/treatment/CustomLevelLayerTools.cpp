@@ -76,7 +76,12 @@ void CustomLevelLayer::initToolDelegate(BQTool* tool, int index) {
 }
 
 const ScreenFiles& CustomLevelLayer::getToolFiles() {
+    // The pictures of the tools' particles, which would otherwise be decoded by the touch that
+    // first starts each.
     static const ScreenFiles files{
+        .pictures = {"Levels/particles/sparkle.png", "Levels/particles/star.png",
+                     "Levels/particles/crumb.png", "Levels/particles/drop.png",
+                     "Levels/particles/bubble.png", "Levels/particles/glow.png"},
         .sounds = {TOOL_DONE_SOUND, s_toolDoneVoices[0], s_toolDoneVoices[1], s_toolDoneVoices[2],
                    SCRAPE_SOUND, PUMP_SOUND, WHIRR_SOUND, SQUEEZE_SOUND, PLACE_SOUND, RINSE_SOUND,
                    ALL_DONE_SOUND, LEVEL_DONE_SOUND, POPUP_OPEN_SOUND, POPUP_CLOSE_SOUND,

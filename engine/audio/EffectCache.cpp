@@ -95,19 +95,23 @@ void EffectCache::unload(const std::string& file) {
 
 void EffectCache::trimTo(std::size_t bytes) {
     std::size_t total = 0;
-    std::vector<decltype(effects)::iterator> freeable;
+    std::vector<decltype(effects)::iterator> candidates;
     for (auto entry = effects.begin(); entry != effects.end(); ++entry) {
         const Mix_Chunk* chunk = entry->second.chunk ? entry->second.chunk->get() : nullptr;
         if (!chunk) continue;
         total += chunk->alen;
-        const bool spared = kept.contains(entry->first) || inUse(chunk) ||
-                            (bytes > 0 && ahead.contains(entry->first));
-        if (!spared) freeable.push_back(entry);
+        if (!kept.contains(entry->first) && !(bytes > 0 && ahead.contains(entry->first)))
+            candidates.push_back(entry);
     }
-    std::ranges::sort(freeable, {}, [](const auto& entry) { return entry->second.lastUse; });
-    for (const auto& entry : freeable) {
+    if (total <= bytes) return;
+    // Whether a sound is playing is asked of the mixer under its lock, so only of those that
+    // would go, oldest first, until the rest fit.
+    std::ranges::sort(candidates, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (const auto& entry : candidates) {
         if (total <= bytes) return;
-        total -= entry->second.chunk->get()->alen;
+        const Mix_Chunk* chunk = entry->second.chunk->get();
+        if (inUse(chunk)) continue;
+        total -= chunk->alen;
         effects.erase(entry);
     }
 }

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "engine/assets/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Decoders.h"
+#include "engine/audio/EffectCache.h"
 #include "host/Folders.h"
 #include "tests/engine/audio/SoundFixture.h"
 
@@ -52,6 +54,32 @@ TEST_F(Sound, TheEffectsPlayedLongestAgoAreFreedOnceTheyTakeTooMuch) {
         std::filesystem::remove(resources.path() / clip(index));
     EXPECT_NE(audio().playEffect(clip(CLIPS - 1)), 0u);
     EXPECT_EQ(audio().playEffect(clip(0)), 0u);
+}
+
+TEST_F(Sound, OnlyTheEffectsThatWouldGoAreLookedForAmongThosePlaying) {
+    // Asking the mixer takes its lock, which its thread holds while it mixes.
+    useDriver("disk");
+    std::vector<const Mix_Chunk*> asked;
+    const auto clip = [](char name) { return std::string(1, name) + ".wav"; };
+    for (const char name : {'a', 'b', 'c'}) writeFile(clip(name), steadyWave(LOW, 1));
+    const std::size_t each = [&] {
+        EffectCache measure(SIZE_MAX, [](const Mix_Chunk*) { return false; });
+        return (*measure.get(clip('a'), true))->alen;
+    }();
+    for (const std::size_t budget : {3 * each, 2 * each + each / 2}) {
+        asked.clear();
+        EffectCache cache(budget, [&](const Mix_Chunk* chunk) {
+            asked.push_back(chunk);
+            return false;
+        });
+        std::vector<const Mix_Chunk*> chunks;
+        for (const char name : {'c', 'a', 'b'}) chunks.push_back(*cache.get(clip(name), true));
+        cache.trim();
+        if (budget == 3 * each)
+            EXPECT_THAT(asked, IsEmpty()) << "all fit";
+        else
+            EXPECT_THAT(asked, ElementsAre(chunks[0])) << "the one played longest ago";
+    }
 }
 
 TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {

@@ -1,5 +1,6 @@
 #include "Classes/levels/Level3_2.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
+#include "engine/assets/DecodeLog.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/core/Text.h"
 #include "engine/ui/ImageView.h"
@@ -266,5 +267,19 @@ TEST_F(Decoration, TheLightsHumDoesNotFollowThePlayerOutOfTheLevel) {
     player.wait(5);
     EXPECT_EQ(timesHeard(HUM), hums);
 }
+
+class ToolParticles : public TreatmentTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ToolParticles, FindTheirPicturesDecodedAheadOfTheTouchesThatStartThem) {
+    enter(GetParam());
+    decodes().watchThisThread();
+    ASSERT_TRUE(dentist.treatPatient());
+    std::vector<std::string> decoded = decodes().take();
+    std::erase_if(decoded,
+                  [](const std::string& file) { return !file.starts_with("Levels/particles/"); });
+    EXPECT_THAT(decoded, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTreatment, ToolParticles, testing::Range(1, 5));
 
 }  // namespace
