@@ -90,6 +90,9 @@ Pipeline::Pipeline()
     : plainProgram(buildProgram("")),
       tintProgram(buildProgram("#define TINT\n")),
       thresholdProgram(buildProgram("#define TINT\n#define THRESHOLD\n")) {
+    // These are all the shaders that the game has, so the compiler's tables of built-in functions,
+    // some megabytes, are of no further use. GL loads them again if a shader is ever compiled.
+    glReleaseShaderCompiler();
     bindQuadIndices();
     for (const Attribute attribute : {POSITION, SOURCE, TINT}) glEnableVertexAttribArray(attribute);
     // Over an opaque pixel this leaves an opaque one, so the window never turns see-through.
