@@ -1,8 +1,8 @@
 """Speaks a text with Festival, in a speaker's pitch and a tone of voice.
 
 The pitch is set inside the synthesiser: the voice's models of the pitch are moved, and those of the
-timbre are left as they are. A shorter vocal tract is given by the synthesiser's own frequency
-warping, which lays the same spectral envelope over a stretched frequency axis.
+timbre are left as they are. A shorter vocal tract moves the formants of what it says up, and
+leaves its pitch and timing as they are.
 """
 
 import re
@@ -13,6 +13,7 @@ from pathlib import Path
 import numpy as np
 
 from art.baker.store import cached_file
+from art.sound.formants import shorten
 from art.sound.intonation import follow
 from art.sound.mastering import limit
 from art.sound.programs import output_of, read_wav
@@ -51,10 +52,10 @@ class Tone:
 
 
 # A grown-up talking to a small child: higher than her own voice, wider and slower, with time
-# between phrases. A child's voice is higher still. A shorter vocal tract would make it more a
-# child's, but with its formants even 3% higher the recogniser loses a tenth of the story's words.
+# between phrases. A child's voice is higher still, and comes from a vocal tract about a fifth
+# shorter, so that its formants lie about a fifth higher.
 DENTIST = Speaker(pitch=1.17, pace=0.9, range=1.9, pause=0.4, words_per_second=2.4)
-CHILD = Speaker(pitch=1.68, pace=0.95)
+CHILD = Speaker(pitch=1.68, pace=0.95, tract=0.8264)
 
 PLAIN = Tone(pitch=1.0, range=1.1)
 # Up to a high, then far down: a grown-up cheering a small child on.
@@ -64,6 +65,8 @@ SORRY = Tone(pitch=0.95, range=1.0, pace=0.94)
 # Slower still, and in short phrases, where sounds run together: at the child's pace "I fell and
 # chipped my teeth" is heard as "I fell into it to my teeth".
 SORRY_SLOWLY = Tone(pitch=0.95, range=1.0, pace=0.85)
+# Slower again for "fizzy soda", which a child's voice said any quicker runs into "has a sudden".
+SORRY_SLOWER = Tone(pitch=0.95, range=1.0, pace=0.8)
 
 BREATH = 0.015
 SHORT = 3
@@ -77,26 +80,13 @@ def _ranges(header, name):
     return [tuple(map(int, part.split("-"))) for part in found.split(",")]
 
 
-# The all-pass constant that the voice's spectra were analysed with, as its file gives it.
-WARPING = re.compile(rb"ALPHA=([\d.]+)")
-
-
 @cache
-def voice_file(pitch, rise, tract=1.0):
-    """A copy of the voice whose pitch is `pitch` times its own, whose intonation moves `rise`
-    times as far about the voice's middle pitch, and whose vocal tract is `tract` times as long."""
+def voice_file(pitch, rise):
+    """A copy of the voice whose pitch is `pitch` times its own, and whose intonation moves `rise`
+    times as far about the voice's middle pitch."""
     original = VOICE_FILE.read_bytes()
-    key = b"voice %.3f %.3f %.3f " % (pitch, rise, tract) + original
-    return cached_file(key, lambda: _shortened(_pitched(original, pitch, rise), tract))
-
-
-def _shortened(voice, tract):
-    """Synthesising with a smaller all-pass constant than the analysis used moves every formant
-    up: near the bottom of the spectrum by 1 / `tract`, and less towards the top."""
-    own = float(WARPING.search(voice).group(1))
-    stretch = (1 + own) / (1 - own) * tract
-    warping = b"ALPHA=%.4f" % ((stretch - 1) / (stretch + 1))
-    return WARPING.sub(warping, voice, count=1)
+    key = b"voice %.3f %.3f " % (pitch, rise) + original
+    return cached_file(key, lambda: _pitched(original, pitch, rise))
 
 
 def _pitched(original, pitch, rise):
@@ -125,14 +115,14 @@ def _pitched(original, pitch, rise):
 def festival(text, pitch=1.0, rise=1.0, pace=1.0, tract=1.0):
     """Festival's voice at a pitch, range, pace and length of vocal tract, without the silence at
     either end."""
-    voice = voice_file(round(pitch, 3), round(rise, 3), round(tract, 3))
+    voice = voice_file(round(pitch, 3), round(rise, 3))
     setup = f"""(begin (voice_cmu_us_slt_arctic_hts)
         (set! hts_engine_params (append '(("-m" "{voice}")
                                          ("-r" {pace:.3f})) hts_engine_params)))"""
     speech = read_wav(
         output_of(["text2wave", "-eval", setup, "-o", "{out}", "{in}"], text.encode())
     )
-    speech = unit(band(speech, 110, 11000))
+    speech = unit(band(shorten(speech, 1 / tract), 110, 11000))
     heard = np.flatnonzero(np.abs(speech) > BREATH)
     return speech[max(heard[0] - samples(0.01), 0) : heard[-1] + samples(0.04)]
 

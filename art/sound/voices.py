@@ -10,6 +10,7 @@ from art.sound.speech import (
     DENTIST,
     PLAIN,
     SORRY,
+    SORRY_SLOWER,
     SORRY_SLOWLY,
     Speaker,
 )
@@ -62,7 +63,7 @@ LINES = {
         story("story1", 3, ("Oh no!", SORRY), ("I forgot to brush my teeth!", PLAIN)),
         story("story2_1", 4, ("Oops!", SORRY), ("I ate too many sweets and lollipops!", SORRY)),
         story("story2_2", 4, ("Oh dear!", SORRY), ("I had too much cake and ice cream!", SORRY)),
-        story("story2_3", 4, ("Oh my!", SORRY), ("I drank too much fizzy soda!", SORRY)),
+        story("story2_3", 4, ("Oh my!", SORRY), ("I drank too much fizzy soda!", SORRY_SLOWER)),
         story("story3", 3, ("I bit a hard nut.", SORRY), ("Now it hurts so much!", SORRY)),
         story(
             "story4_1",

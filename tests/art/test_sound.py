@@ -46,11 +46,16 @@ class SoundTest(unittest.TestCase):
         )
         self.assertAlmostEqual(best_warp(own, raised), 1, delta=0.04)
 
-    def test_a_shorter_vocal_tract_raises_the_formants_and_not_the_pitch(self):
+    def test_a_shorter_vocal_tract_raises_the_formants_and_not_the_pitch_nor_the_timing(self):
         text = "I forgot to brush my teeth, and I ate too many sweets."
-        own, child = speech.festival(text), speech.festival(text, tract=0.9)
-        self.assertAlmostEqual(np.median(pitches(child)) / np.median(pitches(own)), 1, delta=0.04)
-        self.assertGreater(best_warp(own, child), 1.05)
+        own = speech.festival(text)
+        for tract in (0.9, 0.83):
+            with self.subTest(tract=tract):
+                child = speech.festival(text, tract=tract)
+                pitch = np.median(pitches(child)) / np.median(pitches(own))
+                self.assertAlmostEqual(pitch, 1, delta=0.04)
+                self.assertAlmostEqual(best_warp(own, child), 1 / tract, delta=0.03)
+                self.assertAlmostEqual(len(child), len(own), delta=synth.samples(0.01))
 
     def test_a_melody_leads_the_pitch_and_keeps_the_timing(self):
         spoken = speech.festival("Fantastic, wonderful!", pitch=1.2)
