@@ -40,6 +40,8 @@ WORDS_LOST = 1
 MORE_WORDS_LOST = {"Levels/VoiceOver/mini_4.mp3": 3}
 CHILD_PITCH = 260
 ABOVE_THE_DENTIST = 60
+# A child's vocal tract is shorter than a grown-up's, so a child's formants lie at least 10% higher.
+CHILD_FORMANTS = 1.10
 DENTIST_SWING = 8
 DENTIST_PACE = 2.6
 FIT_SLACK = 1.02
@@ -315,11 +317,12 @@ class VoicesTest(unittest.TestCase):
         self.assertAlmostEqual(found, SMALLER, delta=SIZE_STEP)
         self.assertGreaterEqual(fair, SHARE_OF_ALL * own)
 
-    def test_the_children_speak_well_above_the_dentist(self):
+    def test_the_children_speak_well_above_the_dentist_from_a_shorter_tract(self):
         for line in self.children:
             with self.subTest(line.path):
                 self.assertGreaterEqual(line.pitch, CHILD_PITCH)
                 self.assertGreaterEqual(line.pitch, self.dentist_pitch + ABOVE_THE_DENTIST)
+                self.assertGreaterEqual(line.formants, CHILD_FORMANTS)
 
     def test_the_dentist_swings_wide_and_speaks_slowly(self):
         for line in self.dentist:
