@@ -55,9 +55,11 @@ class Tone:
 # between phrases. A child's voice is higher still, and comes from a vocal tract about a fifth
 # shorter, so that its formants lie about a fifth higher.
 DENTIST = Speaker(pitch=1.17, pace=0.9, range=1.9, pause=0.4, words_per_second=2.4)
-CHILD = Speaker(pitch=1.68, pace=0.95, tract=0.8264)
+CHILD = Speaker(pitch=1.68, pace=0.95, tract=0.829)
 
 PLAIN = Tone(pitch=1.0, range=1.1)
+# "Brush my teeth" runs into "nineteenth" said quicker by a child.
+PLAIN_SLOWLY = Tone(pitch=1.0, range=1.1, pace=0.85)
 # Up to a high, then far down: a grown-up cheering a small child on.
 CHEERING = Tone(pitch=1.0, range=1.0, melody=((0, 2), (0.3, 7), (1, -6)))
 ASKING = Tone(pitch=1.0, range=1.3, melody=((0, -4), (0.5, -1), (1, 7)))
@@ -65,7 +67,8 @@ SORRY = Tone(pitch=0.95, range=1.0, pace=0.94)
 # Slower still, and in short phrases, where sounds run together: at the child's pace "I fell and
 # chipped my teeth" is heard as "I fell into it to my teeth".
 SORRY_SLOWLY = Tone(pitch=0.95, range=1.0, pace=0.85)
-# Slower again for "fizzy soda", which a child's voice said any quicker runs into "has a sudden".
+# Slower again, where a child's shorter vocal tract said any quicker runs the sounds together:
+# "fizzy soda" into "has a sudden", "hurts so" into "hard sell".
 SORRY_SLOWER = Tone(pitch=0.95, range=1.0, pace=0.8)
 
 BREATH = 0.015

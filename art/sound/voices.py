@@ -9,6 +9,7 @@ from art.sound.speech import (
     CHILD,
     DENTIST,
     PLAIN,
+    PLAIN_SLOWLY,
     SORRY,
     SORRY_SLOWER,
     SORRY_SLOWLY,
@@ -60,11 +61,11 @@ LINES = {
     ),
     # Every picture shows a child with a sore tooth, so none of them cheers.
     "story": (
-        story("story1", 3, ("Oh no!", SORRY), ("I forgot to brush my teeth!", PLAIN)),
+        story("story1", 3, ("Oh no!", SORRY), ("I forgot to brush my teeth!", PLAIN_SLOWLY)),
         story("story2_1", 4, ("Oops!", SORRY), ("I ate too many sweets and lollipops!", SORRY)),
         story("story2_2", 4, ("Oh dear!", SORRY), ("I had too much cake and ice cream!", SORRY)),
         story("story2_3", 4, ("Oh my!", SORRY), ("I drank too much fizzy soda!", SORRY_SLOWER)),
-        story("story3", 3, ("I bit a hard nut.", SORRY), ("Now it hurts so much!", SORRY)),
+        story("story3", 3, ("I bit a hard nut.", SORRY), ("Now it hurts so much!", SORRY_SLOWER)),
         story(
             "story4_1",
             4,
