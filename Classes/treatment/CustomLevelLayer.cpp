@@ -112,6 +112,9 @@ bool CustomLevelLayer::initAsync(int model) {
 void CustomLevelLayer::loadResourcesAsync() {
     for (const char* sheet : {"Levels/universal_images", "Levels/levels_images", "Levels/ui_tools"})
         addSheetAsync(sheet);
+    // Held with the treatment's files, or the release as it opens would drop the frames before the
+    // treatment's end shows them.
+    heldFiles.add(namespaceBQ::BQFireworks::getFiles());
     namespaceBQ::BQFireworks::loadFinish();
 }
 

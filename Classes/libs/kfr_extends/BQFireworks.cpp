@@ -14,9 +14,6 @@ namespace namespaceBQ {
 
 namespace {
 
-constexpr const char* PICTURE = "Levels/fireworks_1.png";
-constexpr const char* SHEET = "Levels/fireworks_1.plist";
-
 struct Burst {
     Vec2 from;  ///< In fractions of the screen.
     Vec2 offset;
@@ -57,9 +54,17 @@ Sprite* makeBurst(const Burst& burst, FrameAnimation& animation) {
 
 }  // namespace
 
+const ScreenFiles& BQFireworks::getFiles() {
+    static const ScreenFiles files{
+        .sheets = {{"Levels/fireworks_1.plist", "Levels/fireworks_1.png"}}};
+    return files;
+}
+
 void BQFireworks::loadFinish() {
-    textures().loadAsync(PICTURE, nullptr,
-                         [](Texture* texture) { frames().addSheet(SHEET, texture); });
+    const SheetFiles& sheet = getFiles().sheets.front();
+    textures().loadAsync(sheet.picture, nullptr, [plist = sheet.plist](Texture* texture) {
+        frames().addSheet(plist, texture);
+    });
 }
 
 BQFireworks* BQFireworks::createFinish() {
@@ -68,7 +73,8 @@ BQFireworks* BQFireworks::createFinish() {
 
 bool BQFireworks::initFinish() {
     FrameAnimation* animation = findAnimation();
-    if (!animation && frames().addSheet(SHEET)) animation = findAnimation();
+    if (!animation && frames().addSheet(getFiles().sheets.front().plist))
+        animation = findAnimation();
     if (!animation) return false;
     for (const Burst& burst : BURSTS) addChild(makeBurst(burst, *animation));
     return true;

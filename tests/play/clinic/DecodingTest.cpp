@@ -1,8 +1,10 @@
+#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniPauseLayer.h"
 #include "Classes/treatment/CustomLevelLayer.h"
 #include "engine/assets/DecodeLog.h"
 #include "tests/support/ClinicTest.h"
+#include "tools/players/Dentist.h"
 #include "tools/players/Gamer.h"
 
 using namespace vx;
@@ -43,6 +45,11 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
     press("btn_back");
     waitFor<CustomLevelLayer>();
     player.wait(2);
+    // To the fireworks at its end, whose sheet was set aside under the game.
+    ASSERT_TRUE(Dentist(player).treatPatient());
+    press("btn_done");
+    press("btn_done");
+    ASSERT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
 
     // Pictures and sounds alike. The logo, shown as the game starts, and the click of every
     // button, which stays decoded for the whole run.

@@ -1,4 +1,5 @@
 #include "Classes/levels/Level3_2.h"
+#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/assets/DecodeLog.h"
 #include "engine/assets/FrameCache.h"
@@ -281,5 +282,22 @@ TEST_P(ToolParticles, FindTheirPicturesDecodedAheadOfTheTouchesThatStartThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTreatment, ToolParticles, testing::Range(1, 5));
+
+class TreatmentEnd : public TreatmentTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TreatmentEnd, FindsTheFireworksDecodedAhead) {
+    enter(GetParam());
+    ASSERT_TRUE(dentist.treatPatient());
+    decodes().watchThisThread();
+    press("btn_done");
+    press("btn_done");
+    ASSERT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    EXPECT_FALSE(findFirst<namespaceBQ::BQFireworks>()->getChildren().empty());
+    std::vector<std::string> decoded = decodes().take();
+    std::erase_if(decoded, [](const std::string& file) { return !file.starts_with("Levels/"); });
+    EXPECT_THAT(decoded, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTreatment, TreatmentEnd, testing::Range(1, 5));
 
 }  // namespace
