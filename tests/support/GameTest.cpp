@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "engine/audio/Audio.h"
 #include "host/Folders.h"
 
@@ -66,6 +67,12 @@ std::string GameTest::textOf(const std::string& name) {
 
 void GameTest::press(const std::string& name) {
     player.tap(node(name).getWorldBox().center());
+}
+
+bool GameTest::pressDoneForTheFireworks() {
+    press("btn_done");
+    press("btn_done");
+    return player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); });
 }
 
 int GameTest::timesHeard(const std::string& file) const {

@@ -41,6 +41,9 @@ protected:
     static std::string textOf(const std::string& name);
     /// Taps the middle of the node.
     void press(const std::string& name);
+    /// Done, and done again, on a treated patient; steps until the fireworks of the treatment's end
+    /// are there, and says whether they came.
+    bool pressDoneForTheFireworks();
 
     /// How often this effect or track has started.
     int timesHeard(const std::string& file) const;

@@ -1,4 +1,3 @@
-#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniPauseLayer.h"
 #include "Classes/treatment/CustomLevelLayer.h"
@@ -47,9 +46,7 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
     player.wait(2);
     // To the fireworks at its end, whose sheet was set aside under the game.
     ASSERT_TRUE(Dentist(player).treatPatient());
-    press("btn_done");
-    press("btn_done");
-    ASSERT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    ASSERT_TRUE(pressDoneForTheFireworks());
 
     // Pictures and sounds alike. The logo, shown as the game starts, and the click of every
     // button, which stays decoded for the whole run.

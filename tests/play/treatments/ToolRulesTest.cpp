@@ -269,16 +269,20 @@ TEST_F(Decoration, TheLightsHumDoesNotFollowThePlayerOutOfTheLevel) {
     EXPECT_EQ(timesHeard(HUM), hums);
 }
 
+/// What this thread decoded since it began to watch, of the files in that folder.
+std::vector<std::string> decodedUnder(const std::string& folder) {
+    std::vector<std::string> decoded = decodes().take();
+    std::erase_if(decoded, [&](const std::string& file) { return !file.starts_with(folder); });
+    return decoded;
+}
+
 class ToolParticles : public TreatmentTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ToolParticles, FindTheirPicturesDecodedAheadOfTheTouchesThatStartThem) {
     enter(GetParam());
     decodes().watchThisThread();
     ASSERT_TRUE(dentist.treatPatient());
-    std::vector<std::string> decoded = decodes().take();
-    std::erase_if(decoded,
-                  [](const std::string& file) { return !file.starts_with("Levels/particles/"); });
-    EXPECT_THAT(decoded, testing::IsEmpty());
+    EXPECT_THAT(decodedUnder("Levels/particles/"), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTreatment, ToolParticles, testing::Range(1, 5));
@@ -289,13 +293,9 @@ TEST_P(TreatmentEnd, FindsTheFireworksDecodedAhead) {
     enter(GetParam());
     ASSERT_TRUE(dentist.treatPatient());
     decodes().watchThisThread();
-    press("btn_done");
-    press("btn_done");
-    ASSERT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    ASSERT_TRUE(pressDoneForTheFireworks());
     EXPECT_FALSE(findFirst<namespaceBQ::BQFireworks>()->getChildren().empty());
-    std::vector<std::string> decoded = decodes().take();
-    std::erase_if(decoded, [](const std::string& file) { return !file.starts_with("Levels/"); });
-    EXPECT_THAT(decoded, testing::IsEmpty());
+    EXPECT_THAT(decodedUnder("Levels/"), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTreatment, TreatmentEnd, testing::Range(1, 5));

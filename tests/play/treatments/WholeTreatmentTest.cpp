@@ -1,5 +1,4 @@
 #include "Classes/levels/Level3_2.h"
-#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/assets/Loader.h"
 #include "engine/core/Text.h"
@@ -57,9 +56,7 @@ TEST_P(WholeTreatment, EndsInFireworksAndTheWaitingRoom) {
 
     const WeakPtr<Node> treatment = &level();
     const double pressed = now();
-    press("btn_done");
-    press("btn_done");
-    ASSERT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    ASSERT_TRUE(pressDoneForTheFireworks());
     EXPECT_NEAR(now() - pressed, GetParam().level == 3 ? 3.0 : 1.1, 0.1);
     waitFor<WaitingRoomScene>();
 
@@ -136,9 +133,7 @@ TEST_P(SoundsAhead, ATreatmentPlaysToItsEndOnTheSoundsThatItHadDecodedAhead) {
     loader().waitForWork();
     for (const char* folder : EFFECT_FOLDERS) takeAway(folder);
     ASSERT_TRUE(dentist.treatPatient());
-    press("btn_done");
-    press("btn_done");
-    EXPECT_TRUE(player.waitUntil([] { return findFirst<namespaceBQ::BQFireworks>(); }));
+    EXPECT_TRUE(pressDoneForTheFireworks());
     EXPECT_TRUE(heard("Sounds/Public/leveldone.mp3"));
     // Taken away, these would pass unremarked.
     EXPECT_THAT(log.missingAssets(), testing::IsEmpty());
