@@ -58,7 +58,11 @@ DENTIST = Speaker(pitch=1.17, pace=0.9, range=1.9, pause=0.4, words_per_second=2
 CHILD = Speaker(pitch=1.68, pace=0.95, tract=0.829)
 
 PLAIN = Tone(pitch=1.0, range=1.1)
-# "Brush my teeth" runs into "nineteenth" said quicker by a child.
+# Nearly the voice's own pace, in the speaker's own range. Slowed any further, "in right order" is
+# heard as "in right are there" and "Keep all the tools" as "people all the tools".
+BRISK = Tone(pitch=1.0, range=1.0, pace=1.1)
+# Slower where the words would run together: "brush my teeth" into "nineteenth" said quicker by a
+# child.
 PLAIN_SLOWLY = Tone(pitch=1.0, range=1.1, pace=0.85)
 # Up to a high, then far down: a grown-up cheering a small child on.
 CHEERING = Tone(pitch=1.0, range=1.0, melody=((0, 2), (0.3, 7), (1, -6)))
@@ -141,9 +145,13 @@ def phrase(speaker, text, tone, quicker=1.0):
 
 def say(speaker, *phrases, quicker=1.0):
     """Speaks pairs of a text and its tone, with the speaker's pause after each, `quicker` times
-    as fast as the speaker's own pace."""
+    as fast as the speaker's own pace. A phrase with a third item, in seconds, pauses that long
+    after it instead."""
     pieces = [
-        np.pad(phrase(speaker, *pair, quicker), (0, samples(speaker.pause))) for pair in phrases
+        np.pad(
+            phrase(speaker, text, tone, quicker), (0, samples(pause[0] if pause else speaker.pause))
+        )
+        for text, tone, *pause in phrases
     ]
     line = np.concatenate(pieces)
     return limit(unit(line + WARMTH * band(line, 150, 400)), 0.7)

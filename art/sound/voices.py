@@ -5,6 +5,7 @@ from dataclasses import dataclass
 from art.baker import recipe
 from art.sound.speech import (
     ASKING,
+    BRISK,
     CHEERING,
     CHILD,
     DENTIST,
@@ -33,7 +34,7 @@ class Line:
 
     @property
     def text(self):
-        return " ".join(text for text, _ in self.phrases)
+        return " ".join(text for text, *_ in self.phrases)
 
 
 def praise(name, text):
@@ -45,8 +46,15 @@ def story(name, seconds, *phrases):
     return Line(f"Levels/VoiceOver/{name}.mp3", seconds, CHILD, phrases)
 
 
+# The rules popup speaks once it has grown in, and a tap starts the count-down and silences the
+# rules at any moment, so a child who knows them need not wait for their end. 9 s lets the longest
+# rules keep to the dentist's pace with a long breath between their parts, rather than by drawing
+# out every syllable; much longer, and a child waiting to play stops listening.
+RULES_LONGEST = 9
+
+
 def rules(name, *phrases):
-    return Line(f"Levels/VoiceOver/{name}.mp3", 8, DENTIST, phrases)
+    return Line(f"Levels/VoiceOver/{name}.mp3", RULES_LONGEST, DENTIST, phrases)
 
 
 LINES = {
@@ -75,7 +83,7 @@ LINES = {
         ),
     ),
     # The rules as the popup prints them, with a pause where a grown-up talking to a child takes
-    # one, but the flying hero is "our hero" aloud.
+    # one, but the flying hero is "our hero" aloud. A phrase's third item is a longer pause.
     "rules": (
         rules(
             "mini_1",
@@ -96,9 +104,10 @@ LINES = {
         ),
         rules(
             "mini_4",
-            ("Keep all the tools in right order.", PLAIN),
-            ("Sort out the items", PLAIN),
-            ("and make sure they all put into the right order.", PLAIN),
+            ("Keep all the tools in right order.", BRISK, 0.5),
+            # A long breath while the child finds the items.
+            ("Sort out the items", PLAIN, 1.6),
+            ("and make sure they all put into the right order.", PLAIN_SLOWLY),
         ),
     ),
     "prompt": (

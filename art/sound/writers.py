@@ -28,7 +28,7 @@ def voice(path, longest, speaker, *phrases, lead=0):
     """The file of a spoken line, which must be over in `longest` seconds, and begins after
     `lead` seconds of silence. A speaker who keeps to a pace says a line that would go quicker
     more slowly; a line that would run over is spoken just as much quicker as it must be to fit."""
-    words = sum(len(text.split()) for text, _ in phrases)
+    words = sum(len(text.split()) for text, *_ in phrases)
     slowest = words / speaker.words_per_second if speaker.words_per_second else 0
     room = longest - lead - FIT_MARGIN
     quicker = 1.0

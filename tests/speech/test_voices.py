@@ -34,10 +34,6 @@ CHILDREN = "story"
 SHARE_OF_ALL = 0.8
 SHARE_OF_A_STORY = 0.5
 WORDS_LOST = 1
-# The sorting game's rules lose 2.7 of their 21 words against the untreated voice. Slowed towards
-# the dentist's pace as far as the rules' 8 seconds allow, their sounds run together worse for the
-# recogniser than at the untreated voice's own quicker pace.
-MORE_WORDS_LOST = {"Levels/VoiceOver/mini_4.mp3": 3}
 CHILD_PITCH = 260
 ABOVE_THE_DENTIST = 60
 # A child's vocal tract is shorter than a grown-up's, so a child's formants lie at least 10% higher.
@@ -46,6 +42,11 @@ DENTIST_SWING = 8
 DENTIST_PACE = 2.6
 FIT_SLACK = 1.02
 SHIFTS = (0, 0.0033, 0.0067)
+# The quiet that every signal is heard after, baked and untreated alike. The recogniser misses the
+# first word of a sound that starts at once: trimmed to its first sound as the baked lines are, the
+# untreated voice's "Keep all the tools" is heard as "a long until then", and after 0.05 s of
+# quiet as it is said. The untreated voice comes with a fifth of a second of its own.
+LEAD_IN = 0.25
 # The grown-up whose size the listener takes as its own.
 REFERENCE = (
     "The North Wind and the Sun were disputing which was the stronger, when a traveler came along "
@@ -110,7 +111,8 @@ def hear(signal, stretch=1):
     frames of 10 ms, and a word that it makes out at one placing of its frames and not at another
     is only half heard. Its filters lie `stretch` times higher than for a grown-up."""
     return [
-        hear_once(np.pad(signal, (round(shift * measures.RATE), 0)), stretch) for shift in SHIFTS
+        hear_once(np.pad(signal, (round((LEAD_IN + shift) * measures.RATE), 0)), stretch)
+        for shift in SHIFTS
     ]
 
 
@@ -284,8 +286,7 @@ class VoicesTest(unittest.TestCase):
         self.assertGreaterEqual(self.share(self.lines, "right"), SHARE_OF_ALL)
         for line in self.lines:
             with self.subTest(line.path):
-                lost = MORE_WORDS_LOST.get(line.path, WORDS_LOST)
-                self.assertGreaterEqual(line.right, line.right_untreated - lost)
+                self.assertGreaterEqual(line.right, line.right_untreated - WORDS_LOST)
         for line in self.children:
             with self.subTest(line.path):
                 self.assertGreaterEqual(line.right / line.words, SHARE_OF_A_STORY)
