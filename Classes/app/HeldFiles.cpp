@@ -1,6 +1,7 @@
 #include "Classes/app/HeldFiles.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextCache.h"
@@ -12,8 +13,8 @@ using namespace vx;
 
 namespace {
 
-std::vector<const HeldFiles*>& held() {
-    static Immortal<std::vector<const HeldFiles*>> all;
+std::vector<HeldFiles*>& held() {
+    static Immortal<std::vector<HeldFiles*>> all;
     return *all;
 }
 
@@ -41,6 +42,27 @@ std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
     return under;
 }
 
+void coverScreensUnder(const HeldFiles& above) {
+    std::unordered_set<std::string> sounds;
+    for (HeldFiles* holder : held()) {
+        if (holder == &above) continue;
+        holder->covered = true;
+        for (const ScreenFiles& table : holder->getTables())
+            sounds.insert(table.sounds.begin(), table.sounds.end());
+    }
+    for (const ScreenFiles& table : above.getTables()) {
+        for (const std::string& sound : table.sounds) sounds.erase(sound);
+    }
+    for (const std::string& sound : sounds) audio().releaseEffect(sound);
+}
+
+void uncoverScreens() {
+    for (HeldFiles* holder : held()) {
+        if (!std::exchange(holder->covered, false)) continue;
+        for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();
+    }
+}
+
 void releaseUnusedFiles() {
     std::unordered_set<std::string> sheets;
     std::unordered_set<std::string> pictures;
@@ -55,6 +77,7 @@ void releaseUnusedFiles() {
     texts().removeUnused();
     audio().releaseUnusedEffects();
     for (const HeldFiles* holder : held()) {
+        if (holder->isCovered()) continue;
         for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();
     }
 }

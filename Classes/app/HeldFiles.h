@@ -19,9 +19,15 @@ public:
     void add(const ScreenFiles& files) { tables.push_back(files); }
     void clear() { tables.clear(); }
     const std::vector<ScreenFiles>& getTables() const { return tables; }
+    /// While another screen covers its own, as the chooser covers the screen that opened it.
+    bool isCovered() const { return covered; }
 
 private:
+    friend void coverScreensUnder(const HeldFiles& above);
+    friend void uncoverScreens();
+
     std::vector<ScreenFiles> tables;
+    bool covered = false;
 };
 
 /// The pictures that the tables of the holders other than `above` name, less those that the tables
@@ -29,7 +35,16 @@ private:
 std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
                                               const ScreenFiles& alsoAbove = {});
 
+/// A screen that another covers needs at once on coming back only what it shows: its pictures,
+/// sheets and rigs stay, or are set aside and restored before it shows again. What it plays and
+/// the texts of its popups it may take back in the background, so while it is covered its sounds
+/// go as soon as nothing plays them, but for those that the tables of `above` name, and neither
+/// they nor its texts are prepared ahead again.
+void coverScreensUnder(const HeldFiles& above);
+/// The covered screens have their sounds decoded and their texts painted in the background again.
+void uncoverScreens();
+
 /// The one way in which a screen lets files go: the sprite frames, textures, painted texts and
 /// decoded effects that nothing uses go, but for the sheets and pictures of the held tables,
-/// which then have their sounds and texts prepared ahead again.
+/// which then have their sounds and texts prepared ahead again, unless they are covered.
 void releaseUnusedFiles();

@@ -76,6 +76,8 @@ void MiniGamesScene::goBack() {
         stage().pop();
         playHomeMusic();
     });
+    // After its pictures, which back waits for, the sounds that it plays once it is back.
+    uncoverScreens();
 }
 
 MiniGamesScene::MiniGamesScene(int earned) : earnedCoins(earned), heldFiles(CHOOSER_FILES) {
@@ -115,6 +117,13 @@ bool MiniGamesScene::init() {
     playGemAniamtion();
     playMiniGameMusic();
     return true;
+}
+
+void MiniGamesScene::onEnter() {
+    BQWidgetLayer::onEnter();
+    // As the chooser's own files come in. Not before: the popup that opened it plays its sound
+    // as it closes.
+    coverScreensUnder(heldFiles);
 }
 
 void MiniGamesScene::onTransitionEnd() {

@@ -25,6 +25,7 @@ public:
     bool initAsync() override;
     bool init() override;
 
+    void onEnter() override;
     void onTransitionEnd() override;
     void uiButtonCallback(vx::Widget* sender, vx::TouchEvent event) override;
     void uiCheckboxCallback(vx::Widget*, vx::CheckEvent) override {}

@@ -265,6 +265,10 @@ void Audio::releaseUnusedEffects() {
     effects->releaseUnused();
 }
 
+void Audio::releaseEffect(const std::string& file) {
+    effects->release(file);
+}
+
 void Audio::setEffectsVolume(float volume) {
     effectsVolume = volume;
     bus->setEffectsVolume(volume);

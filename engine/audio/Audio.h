@@ -79,6 +79,9 @@ public:
     void unloadEffect(const std::string& file);
     /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded.
     void releaseUnusedEffects();
+    /// Frees the effect decoded in the background once nothing plays it, nor waits to, unless it
+    /// was preloaded.
+    void releaseEffect(const std::string& file);
     void setEffectsVolume(float volume);
 
     /// Whether a voice speaks, or waits to, until the mixer tells that its channel has ended.

@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,71 @@ Mix_Chunk* decode(const std::string& file, const std::string& path) {
 }
 
 }  // namespace
+
+/// One decode ahead, which a worker does unless the main thread, asking for the effect before a
+/// worker has begun, does it first.
+struct EffectCache::Pending {
+    enum class State { Waiting, Decoding, Landed };
+
+    ~Pending() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+
+    /// On a worker.
+    void decodeUnlessBegun(const std::string& file, const std::string& path) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (state != State::Waiting) return;
+            state = State::Decoding;
+        }
+        land(decode(file, path));
+    }
+
+    /// On the main thread: the effect, once decoded by whichever thread began first, or null for
+    /// a bad file with what went wrong.
+    Mix_Chunk* finish(const std::string& file, const std::string& path) {
+        std::unique_lock lock(mutex);
+        if (state == State::Waiting) {
+            state = State::Decoding;
+            lock.unlock();
+            land(decode(file, path));
+            lock.lock();
+        }
+        landed.wait(lock, [this] { return state == State::Landed; });
+        return std::exchange(chunk, nullptr);
+    }
+
+    Mix_Chunk* take() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(chunk, nullptr);
+    }
+
+    std::string getError() {
+        const std::scoped_lock lock(mutex);
+        return error;
+    }
+
+    /// Only the main thread reads and writes it: false once the file has been released.
+    bool wanted = true;
+
+private:
+    void land(Mix_Chunk* decoded) {
+        const std::string why = decoded ? std::string() : decoders::lastError();
+        {
+            const std::scoped_lock lock(mutex);
+            chunk = decoded;
+            error = why;
+            state = State::Landed;
+        }
+        landed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable landed;
+    State state = State::Waiting;
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+};
 
 EffectCache::EffectCache(std::size_t budget, InUse inUse)
     : budget(budget), inUse(std::move(inUse)) {}
@@ -46,8 +113,17 @@ std::optional<EffectCache::Owned> EffectCache::load(const std::string& file, boo
         logMissingAsset(file, "no such file");
         return std::nullopt;
     }
-    if (Mix_Chunk* chunk = decode(file, path)) return Owned(chunk, Mix_FreeChunk);
-    logMissingAsset(file, decoders::lastError());
+    const auto pending = decoding.find(file);
+    if (pending == decoding.end()) {
+        if (Mix_Chunk* chunk = decode(file, path)) return Owned(chunk, Mix_FreeChunk);
+        logMissingAsset(file, decoders::lastError());
+        return std::nullopt;
+    }
+    // Its decode ahead has yet to land.
+    const std::shared_ptr<Pending> ahead = pending->second;
+    decoding.erase(pending);
+    if (Mix_Chunk* chunk = ahead->finish(file, path)) return Owned(chunk, Mix_FreeChunk);
+    logMissingAsset(file, ahead->getError());
     return std::nullopt;
 }
 
@@ -58,24 +134,29 @@ void EffectCache::keep(const std::string& file, bool hasDevice) {
 
 void EffectCache::decodeAhead(const std::string& file) {
     ahead.insert(file);
+    if (const auto pending = decoding.find(file); pending != decoding.end())
+        pending->second->wanted = true;
     if (effects.contains(file) || decoding.contains(file)) return;
     // Owns the decoded effect until the cache does, even when the request is forgotten.
-    struct Decoded {
-        Mix_Chunk* chunk = nullptr;
-        ~Decoded() {
-            if (chunk) Mix_FreeChunk(chunk);
-        }
-    };
-    auto decoded = std::make_shared<Decoded>();
-    decoding.insert(file);
+    const auto pending = std::make_shared<Pending>();
+    decoding.emplace(file, pending);
     loader().run(
         nullptr,
-        [decoded, file, path = files().getFullPath(file)] { decoded->chunk = decode(file, path); },
-        [this, decoded, file, forDevice = clearings] {
+        [pending, file, path = files().getFullPath(file)] {
+            pending->decodeUnlessBegun(file, path);
+        },
+        [this, pending, file, forDevice = clearings] {
             if (forDevice != clearings) return;
-            decoding.erase(file);
+            const auto found = decoding.find(file);
+            // Taken already by a `get` that came first.
+            if (found == decoding.end() || found->second != pending) return;
+            decoding.erase(found);
             // A bad file is left to `get`, which logs it.
-            if (decoded->chunk) adopt(file, std::exchange(decoded->chunk, nullptr));
+            Mix_Chunk* chunk = pending->take();
+            if (chunk && pending->wanted)
+                adopt(file, chunk);
+            else if (chunk)
+                Mix_FreeChunk(chunk);
         });
 }
 
@@ -91,6 +172,16 @@ void EffectCache::adopt(const std::string& file, Mix_Chunk* chunk) {
 void EffectCache::unload(const std::string& file) {
     effects.erase(file);
     kept.erase(file);
+}
+
+void EffectCache::release(const std::string& file) {
+    ahead.erase(file);
+    if (const auto pending = decoding.find(file); pending != decoding.end())
+        pending->second->wanted = false;
+    const auto entry = effects.find(file);
+    if (entry == effects.end() || kept.contains(file) || !entry->second.chunk) return;
+    const Mix_Chunk* chunk = entry->second.chunk->get();
+    if (chunk && !inUse(chunk)) effects.erase(entry);
 }
 
 void EffectCache::trimTo(std::size_t bytes) {

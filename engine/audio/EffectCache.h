@@ -30,9 +30,14 @@ public:
     std::optional<Mix_Chunk*> get(const std::string& file, bool hasDevice);
     /// Decodes the file now and keeps it until it is unloaded.
     void keep(const std::string& file, bool hasDevice);
-    /// Decodes the file on a worker, so that playing it first costs no step a decoding.
+    /// Decodes the file on a worker, so that playing it first costs no step a decoding. Should it
+    /// be asked for before that decode lands, it is decoded once all the same: the asker waits
+    /// for the decode under way, or does it itself while no worker has begun it.
     void decodeAhead(const std::string& file);
     void unload(const std::string& file);
+    /// Frees the effect unless it is kept or in use, and ends the grace of its decode ahead; one
+    /// still being decoded is dropped when it lands.
+    void release(const std::string& file);
     /// Frees what is over the budget, those played longest ago first.
     void trim() { trimTo(budget); }
     /// Frees every effect that is neither kept nor in use, and ends the grace of those decoded
@@ -49,7 +54,9 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    static std::optional<Owned> load(const std::string& file, bool hasDevice);
+    struct Pending;
+
+    std::optional<Owned> load(const std::string& file, bool hasDevice);
     /// Takes an effect decoded on a worker, unless the file has been asked for meanwhile.
     void adopt(const std::string& file, Mix_Chunk* chunk);
     void trimTo(std::size_t bytes);
@@ -60,7 +67,7 @@ private:
     std::uint64_t uses = 0;
     std::set<std::string> kept;
     std::set<std::string> ahead;
-    std::set<std::string> decoding;
+    std::map<std::string, std::shared_ptr<Pending>> decoding;
     /// A decode that finishes after `clear` belongs to a device that has closed.
     int clearings = 0;
 };

@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -93,6 +94,55 @@ TEST_F(Sound, AnEffectDecodedInTheBackgroundIsReadyWhenItIsFirstPlayed) {
     EXPECT_THAT(log.missingAssets(), IsEmpty()) << "a missing file is logged when it is played";
     EXPECT_EQ(audio().playEffect("absent.wav"), 0u);
     EXPECT_THAT(log.missingAssets(), SizeIs(1));
+}
+
+TEST_F(Sound, AnEffectAskedForBeforeItsDecodeAheadLandsIsDecodedOnce) {
+    useDriver("disk");
+    decodes().watchThisThread();
+    // Decoded on a worker, not yet delivered.
+    loader().setHeld(true);
+    audio().preloadEffectAsync("low.wav");
+    loader().waitForWork();
+    EXPECT_NE(audio().playEffect("low.wav"), 0u);
+    EXPECT_THAT(decodes().take(), IsEmpty()) << "decoded again on the stepping thread";
+
+    // Before any worker has begun: both are kept busy meanwhile.
+    std::atomic<bool> busy = true;
+    for (std::size_t worker = 0; worker < Loader::HEAVY_WORKERS; ++worker)
+        loader().run(
+            nullptr,
+            [&] {
+                while (busy) std::this_thread::yield();
+            },
+            [] {});
+    audio().preloadEffectAsync("high.wav");
+    EXPECT_NE(audio().playEffect("high.wav"), 0u);
+    busy = false;
+    loader().waitForWork();
+    loader().setHeld(false);
+    player.wait(0.02);
+    EXPECT_THAT(decodes().take(), ElementsAre("high.wav"));
+    std::filesystem::remove(resources.path() / "high.wav");
+    EXPECT_NE(audio().playEffect("high.wav"), 0u) << "the effect decoded on asking was not kept";
+}
+
+TEST_F(Sound, ReleasingAnEffectFreesItUnlessItPlaysAndDropsItsDecodeStillUnderWay) {
+    useDriver("disk");
+    for (const char* file : {"low.wav", "long_line.wav"}) audio().preloadEffectAsync(file);
+    loader().waitForWork();
+    player.wait(0.02);
+    audio().playEffect("long_line.wav", true);
+    loader().setHeld(true);
+    audio().preloadEffectAsync("high.wav");
+    loader().waitForWork();
+    for (const char* file : {"low.wav", "long_line.wav", "high.wav"}) audio().releaseEffect(file);
+    loader().setHeld(false);
+    player.wait(0.02);
+    for (const char* file : {"low.wav", "long_line.wav", "high.wav"})
+        std::filesystem::remove(resources.path() / file);
+    EXPECT_EQ(audio().playEffect("low.wav"), 0u);
+    EXPECT_EQ(audio().playEffect("high.wav"), 0u) << "the decode under way was kept";
+    EXPECT_NE(audio().playEffect("long_line.wav"), 0u) << "the effect that plays was freed";
 }
 
 TEST_F(Sound, AnEffectDecodedAsItIsPlayedOrPreloadedIsSeenAsADecodeOnTheSteppingThread) {

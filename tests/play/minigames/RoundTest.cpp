@@ -169,6 +169,30 @@ INSTANTIATE_TEST_SUITE_P(, UnderTheChooser,
                              return name;
                          });
 
+TEST_F(Round, ATreatmentLetsItsSoundsGoUnderTheChooserAndHasThemDecodedAheadForBack) {
+    useOwnResources();
+    treatmentBackground();
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    // What is still decoded plays without its file.
+    for (const char* file : {"Sounds/Level1/plunger_pop_1.mp3", "Sounds/Public/threewayset.mp3"}) {
+        takeAway(file);
+        EXPECT_EQ(audio().playEffect(file), 0u) << file << " stayed decoded under the chooser";
+    }
+    EXPECT_NE(audio().playEffect("Sounds/Public/button.mp3"), 0u) << "the chooser's own went";
+
+    press("btn_back");
+    waitFor<CustomLevelLayer>();
+    loader().waitForWork();
+    player.wait(0.1);
+    decodes().watchThisThread();
+    for (const char* file :
+         {"Sounds/Level1/large_metal_clippers.mp3", "Sounds/Public/salivapump.mp3"})
+        EXPECT_NE(audio().playEffect(file), 0u);
+    EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded as the tools were used";
+}
+
 TEST_F(Round, ATreatmentLetsThePicturesOfTheChooserGoOnceItIsBack) {
     constexpr const char* CHOOSER_ONLY = "MiniGames/mini_public.png";
     start({.screen = "level1"});
