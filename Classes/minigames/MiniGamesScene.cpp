@@ -197,21 +197,25 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {
     playButtonSound();
     for (int index = 0; index < std::ssize(CARDS); ++index) {
         if (sender->getName() != CARDS[index].button || gameChosen) continue;
-        gameChosen = true;
         EventHelper::sendEvent(EVENT_MINIGAME_ENTRY, index);
-        // Or the background of every game played would stay for as long as the player does.
-        releaseUnusedFiles();
-        // Before the game's pictures come, the screen under the chooser's go.
-        setAsideScreenUnderGames(heldFiles, *GAME_FILES[index]);
-        // The game is built once its pictures have been decoded, which spares the step of the tap.
-        // The stage ignores a game that could not be built, so the chooser then stays.
-        GAME_FILES[index]->decodeAhead(this, [this, index] {
-            gameChosen = false;
-            // The game's pictures came after all, and nothing shows them.
-            if (leaving) return releaseUnusedFiles();
-            Scene* game = MiniGameLayer::createScene(index);
-            if (!game) restoreScreenUnderGames();
-            stage().replace(game);
-        });
+        openGame(*GAME_FILES[index], [index] { return MiniGameLayer::createScene(index); });
     }
+}
+
+void MiniGamesScene::openGame(const ScreenFiles& files, std::function<Scene*()> build) {
+    gameChosen = true;
+    // Or the background of every game played would stay for as long as the player does.
+    releaseUnusedFiles();
+    // Before the game's pictures come, the screen under the chooser's go.
+    setAsideScreenUnderGames(heldFiles, files);
+    // The game is built once its pictures have been decoded, which spares the step of the tap.
+    // The stage ignores a game that could not be built, so the chooser then stays.
+    files.decodeAhead(this, [this, build = std::move(build)] {
+        gameChosen = false;
+        // The game's pictures came after all, and nothing shows them.
+        if (leaving) return releaseUnusedFiles();
+        Scene* game = build();
+        if (!game) restoreScreenUnderGames();
+        stage().replace(game);
+    });
 }

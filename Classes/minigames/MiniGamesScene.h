@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/app/HeldFiles.h"
 #include "Classes/app/ScreenFiles.h"
 #include "Classes/libs/kfr_extends/BQWidgetLayer.h"
@@ -29,6 +31,10 @@ public:
     void onTransitionEnd() override;
     void uiButtonCallback(vx::Widget* sender, vx::TouchEvent event) override;
     void uiCheckboxCallback(vx::Widget*, vx::CheckEvent) override {}
+
+    /// As a card does: the screen under the chooser sets its pictures aside, the game's files are
+    /// decoded, and then the game that `build` makes replaces the chooser.
+    void openGame(const ScreenFiles& files, std::function<vx::Scene*()> build);
 
 private:
     void initCloud();

@@ -14,6 +14,7 @@
 #include "Classes/minigames/GameCreators.h"
 #include "Classes/minigames/MiniGameAssets.h"
 #include "Classes/minigames/MiniGameLayer.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "engine/armature/RigCache.h"
 #include "engine/assets/Loader.h"
 #include "engine/core/Text.h"
@@ -98,7 +99,7 @@ void playOffTheRoad(Tour& tour, const MeterFor& meterFor) {
     meterFor("story").stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
     tour.arriveAt("story");
     tour.watchStory();
-    // These open from the chooser, as they would if it had cards for them: decoded first.
+    // These open from the chooser as they would if it had cards for them.
     for (const auto& [name, create, files] :
          {std::tuple("frogjump", &createFrogJumpLayer, &FROGJUMP_FILES),
           std::tuple("racing", &createRacingLayer, &RACING_FILES),
@@ -107,8 +108,8 @@ void playOffTheRoad(Tour& tour, const MeterFor& meterFor) {
         openScreen("chooser", 1);
         Player().waitUntil(isSettled);
         meterFor(name).stepWith([game = create, files = files] {
-            files->decodeAhead(nullptr,
-                               [game] { stage().replace(MiniGameLayer::createSceneFor(game())); });
+            findFirst<MiniGamesScene>()->openGame(
+                *files, [game] { return MiniGameLayer::createSceneFor(game()); });
         });
         tour.arriveAt(name);
         tour.playGame(GAME_SECONDS);
