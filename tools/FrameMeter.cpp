@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
 #include "tools/SceneTree.h"
 
 using namespace vx;
@@ -24,6 +25,8 @@ std::size_t countResidentBytes() {
 
 void FrameMeter::stepWith(const std::function<void()>& work) {
     const bool playing = isSettled();
+    // Only compared, never followed: it may be gone by the end of the step.
+    const Scene* const shown = stage().getRunningScene();
     if (tracing) Trace::take();
     const Timings::Clock::time_point start = Timings::Clock::now();
     {
@@ -40,8 +43,11 @@ void FrameMeter::stepWith(const std::function<void()>& work) {
     }
     frames.addSince(start);
     if (tracing) tracing->add(screenName, start, Timings::Clock::now());
-    // A step that begins a fade, such as a tap that opens the next screen, is no step of play.
-    playing&& isSettled() ? play.add(logicMs) : play.addBreak();
+    // A step that begins a fade, such as a tap that opens the next screen, or that puts up
+    // another scene, is no step of play.
+    const bool settled = playing && isSettled() && stage().getRunningScene() == shown;
+    if (!settled) arrived = true;
+    settled&& arrived ? play.add(logicMs) : play.addBreak();
     drawCallsMax = std::max(drawCallsMax, renderer().getDrawCallCount());
     textureBytesMax = std::max(textureBytesMax, Texture::getTotalBytes());
     residentBytesMax = std::max(residentBytesMax, countResidentBytes());

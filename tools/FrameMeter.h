@@ -11,6 +11,9 @@ class FrameMeter : public Player {
 public:
     /// One step that begins with this work, as if a button had asked for it.
     void stepWith(const std::function<void()>& work);
+    /// The steps from now on lead to the screen from the one before it, which they still show, and
+    /// so are none of its play until one of them is not settled: the change that brings it.
+    void setOff() { arrived = false; }
     /// Hands each step to `steps` under the screen's name.
     void traceInto(SlowSteps& steps, const std::string& screen) {
         tracing = &steps;
@@ -20,7 +23,7 @@ public:
     /// Game logic, the draw pass and batching: each step without GL's calls to clear and draw.
     const Timings& getLogic() const { return logic; }
     /// The same, only for the steps of play: those that begin and end with no screen fading or
-    /// loading. Any other step breaks their row.
+    /// loading, once the screen has come. Any other step breaks their row.
     const Timings& getPlay() const { return play; }
     const Timings& getFrames() const { return frames; }
     int getDrawCallsMax() const { return drawCallsMax; }
@@ -38,6 +41,7 @@ private:
     int drawCallsMax = 0;
     std::size_t textureBytesMax = 0;
     std::size_t residentBytesMax = 0;
+    bool arrived = true;
     SlowSteps* tracing = nullptr;
     std::string screenName;
 };

@@ -91,13 +91,13 @@ void clearStage() {
 
 void playOffTheRoad(Tour& tour, const MeterFor& meterFor) {
     clearStage();
-    meterFor("map").stepWith([] { openScreen("map", 1); });
     tour.arriveAt("map");
+    meterFor("map").stepWith([] { openScreen("map", 1); });
     tour.walkMap();
     // The story loads its first page behind a cover, as it would if the game led to it.
     clearStage();
-    meterFor("story").stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
     tour.arriveAt("story");
+    meterFor("story").stepWith([] { stage().replace(StoryScene::createScene(ADS_INTERSTITIAL)); });
     tour.watchStory();
     // These open from the chooser as they would if it had cards for them.
     for (const auto& [name, create, files] :
@@ -107,11 +107,12 @@ void playOffTheRoad(Tour& tour, const MeterFor& meterFor) {
         clearStage();
         openScreen("chooser", 1);
         Player().waitUntil(isSettled);
+        // The step that asks for the game is the chooser's, as a card's tap would be.
+        tour.arriveAt(name);
         meterFor(name).stepWith([game = create, files = files] {
             findFirst<MiniGamesScene>()->openGame(
                 *files, [game] { return MiniGameLayer::createSceneFor(game()); });
         });
-        tour.arriveAt(name);
         tour.playGame(GAME_SECONDS);
     }
 }
@@ -166,7 +167,12 @@ void Benchmark::measureScreens(const std::string& traceFile) {
         if (slowSteps) meter.traceInto(*slowSteps, screen);
         return meter;
     };
-    Tour tour(meterFor);
+    // Each screen's meter takes the steps that lead to it, but counts its play from its arrival.
+    Tour tour([&](const std::string& screen) -> Player& {
+        FrameMeter& meter = meterFor(screen);
+        meter.setOff();
+        return meter;
+    });
     playTheRoad(tour);
     playOffTheRoad(tour, meterFor);
     if (slowSteps) {
