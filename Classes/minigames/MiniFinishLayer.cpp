@@ -10,8 +10,12 @@ using namespace vx;
 bool MiniFinishLayer::init(MiniGameLayer* owner) {
     game = owner;
     if (!initDropIn(LAYOUT)) return false;
+    // The popup drops in from above, and so its texts can be painted on the way.
     const auto show = [this](const char* name, const std::string& text) {
-        if (auto* widget = findUIChildByName<TextWidget>(name)) widget->setText(text);
+        auto* widget = findUIChildByName<TextWidget>(name);
+        if (!widget) return;
+        widget->prepareText(text);
+        widget->setText(text);
     };
     show("text_score", std::to_string(game->getLevelScore()));
     show("text_highscore", Progress::getBestScoreText(MiniGameLayer::getCurrentGameIndex()));

@@ -238,6 +238,10 @@ void MiniGameLayer::refreshScoreText() {
     scoreText->setText(std::to_string(score));
 }
 
+void MiniGameLayer::prepareScoreText(int expected) const {
+    scoreText->prepareText(std::to_string(expected));
+}
+
 Node* MiniGameLayer::createParticleHolder() {
     constexpr Size SIZE{10, 10};
     constexpr int Z = 101;

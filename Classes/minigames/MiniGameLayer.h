@@ -83,6 +83,8 @@ protected:
     void addScore(int points);
     void refreshTimeText();
     void refreshScoreText();
+    /// For a game that scores by the second: paints meanwhile the score that it expects next.
+    void prepareScoreText(int expected) const;
     /// Sends a star from this point to the score.
     void playScoreParticle(vx::Vec2 point);
 

@@ -176,16 +176,24 @@ void MiniGamesScene::playGemAniamtion() {
     if (earnedCoins <= 0 || !coinText || !fadedIn) return;
     FlyingCoin* flight =
         FlyingCoin::create(VisibleRect::top() + COUNTER_FROM_TOP, [this] { changeGemText(); });
+    coinText->prepareText(std::to_string(getNextCoinsShown()));
     addChild(flight, Z);
     flight->getCoin()->runAction(makeWiggle(SWING_SECONDS));
 }
 
-void MiniGamesScene::changeGemText() {
+int MiniGamesScene::getNextCoinsShown() const {
     constexpr int COINS_PER_STEP = 10;
+    return shownCoins + std::min(COINS_PER_STEP, totalCoins - shownCoins);
+}
+
+void MiniGamesScene::changeGemText() {
     constexpr float STEP_INTERVAL = 0.1f;
-    shownCoins += std::min(COINS_PER_STEP, totalCoins - shownCoins);
+    shownCoins = getNextCoinsShown();
     coinText->setText(std::to_string(shownCoins));
-    if (shownCoins < totalCoins) runAction(act::after(STEP_INTERVAL, [this] { changeGemText(); }));
+    if (shownCoins >= totalCoins) return;
+    // Painted meanwhile, so that the count spends its steps on neither laying out nor painting.
+    coinText->prepareText(std::to_string(getNextCoinsShown()));
+    runAction(act::after(STEP_INTERVAL, [this] { changeGemText(); }));
 }
 
 void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event) {

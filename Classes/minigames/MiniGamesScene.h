@@ -42,6 +42,8 @@ private:
     /// Once the content is built and the fade is over, whichever comes last.
     void playGemAniamtion();
     void changeGemText();
+    /// The count that the counter shows after its next step.
+    int getNextCoinsShown() const;
 
     int totalCoins = 0;
     int shownCoins = 0;

@@ -147,6 +147,8 @@ void Racing::onSecondPlayed() {
     constexpr float POINTS_AT_FULL_SPEED = 10;
     score = static_cast<int>(score + scoreSpeed * POINTS_AT_FULL_SPEED);
     refreshScoreText();
+    // As long as the speed holds.
+    prepareScoreText(static_cast<int>(score + scoreSpeed * POINTS_AT_FULL_SPEED));
 }
 
 void Racing::gameOver() {

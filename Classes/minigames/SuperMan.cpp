@@ -177,6 +177,7 @@ void SuperMan::onSecondPlayed() {
     constexpr double POINTS_PER_SECOND = 4.5;
     score = static_cast<int>(++playedSeconds * POINTS_PER_SECOND);
     refreshScoreText();
+    prepareScoreText(static_cast<int>((playedSeconds + 1) * POINTS_PER_SECOND));
 }
 
 void SuperMan::generateGears() {

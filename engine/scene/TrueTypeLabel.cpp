@@ -34,11 +34,16 @@ void TrueTypeLabel::setFontSize(float size) {
     layOut();
 }
 
+bool TrueTypeLabel::takePrepared() {
+    std::optional<TextCache::Text> prepared = texts().take(style, shownText);
+    if (!prepared) return false;
+    block = std::move(prepared->block);
+    texture = std::move(prepared->texture);
+    return true;
+}
+
 void TrueTypeLabel::layOut() {
-    if (std::optional<TextCache::Text> prepared = texts().take(style, shownText)) {
-        block = std::move(prepared->block);
-        texture = std::move(prepared->texture);
-    } else {
+    if (!takePrepared()) {
         const TraceZone zone([&] { return "lay out " + shownText; });
         block = font->layOut(shownText, style);
         texture = nullptr;
@@ -50,8 +55,11 @@ void TrueTypeLabel::draw(Renderer& renderer, const Affine& toWorld, float alpha)
     const Rect box{{}, block.getSize()};
     if (!texture) {
         if (alpha <= 0 || box.size.area() <= 0 || !renderer.shows(toWorld.apply(box))) return;
-        const TraceZone zone([&] { return "paint " + shownText; });
-        texture = Texture::create(font->paint(block, style));
+        // The same layout as the label's own, which it painted on the way.
+        if (!takePrepared()) {
+            const TraceZone zone([&] { return "paint " + shownText; });
+            texture = Texture::create(font->paint(block, style));
+        }
     }
     renderer.draw(*texture, toWorld, {.place = box}, {.alpha = alpha});
 }

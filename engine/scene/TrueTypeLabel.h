@@ -17,7 +17,8 @@ public:
     const std::string& getText() const { return shownText; }
     void setText(const std::string& text);
     /// Has a text that is to be set later laid out and painted ahead, in the background: see
-    /// `TextCache`.
+    /// `TextCache`. One that is set before it is ready is still taken if it is ready by the time
+    /// the label is first drawn.
     void prepare(const std::string& text) const;
     void setFontSize(float size);
 
@@ -26,6 +27,8 @@ protected:
 
 private:
     void layOut();
+    /// Takes the text from the cache once it has been painted there.
+    bool takePrepared();
 
     RefPtr<TrueTypeFont> font;
     TextStyle style;

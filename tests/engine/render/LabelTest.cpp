@@ -38,6 +38,10 @@ Rect findInk(TrueTypeLabel& label, Color ink) {
     return box.value_or(Rect{});
 }
 
+std::vector<Color> pixelsOf(TrueTypeLabel& label) {
+    return drawOffscreen(label, 200, static_cast<int>(label.getContentSize().height)).pixels;
+}
+
 }  // namespace
 
 using Labels = DrawingTest;
@@ -118,10 +122,7 @@ TEST_F(Labels, TextComesOutTheSameWhateverWasSetBetween) {
 TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
     const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
     auto* label = TrueTypeLabel::create(style, "Go 9");
-    const auto draw = [&] {
-        return drawOffscreen(*label, 200, static_cast<int>(label->getContentSize().height)).pixels;
-    };
-    const std::vector<Color> painted = draw();
+    const std::vector<Color> painted = pixelsOf(*label);
     label->setText("");
 
     label->prepare("Go 9");
@@ -132,13 +133,28 @@ TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
     EXPECT_FALSE(texts().find({.fontFile = TYPEFACE, .fontSize = 48, .color = RED}, "Go 9"));
     label->setText("Go 9");
     EXPECT_FALSE(texts().find(style, "Go 9")) << "kept after it was shown";
-    EXPECT_EQ(draw(), painted);
+    EXPECT_EQ(pixelsOf(*label), painted);
 
     label->prepare("Go 10");
     loader().waitForWork();
     loader().deliver();
     texts().removeUnused();
     EXPECT_FALSE(texts().find(style, "Go 10")) << "kept when the screen let its pictures go";
+}
+
+TEST_F(Labels, ATextSetBeforeItsPaintingArrivedIsTakenWhenItIsFirstDrawn) {
+    const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
+    auto* label = TrueTypeLabel::create(style, "Go 12");
+    const std::vector<Color> painted = pixelsOf(*label);
+    label->setText("");
+
+    label->prepare("Go 12");
+    label->setText("Go 12");
+    loader().waitForWork();
+    loader().deliver();
+    ASSERT_TRUE(texts().find(style, "Go 12"));
+    EXPECT_EQ(pixelsOf(*label), painted);
+    EXPECT_FALSE(texts().find(style, "Go 12")) << "painted again in the draw";
 }
 
 TEST_F(Labels, ATextOnItsWayKeepsItsFontAndIsForgottenWhenTheLoaderStops) {
