@@ -1,9 +1,13 @@
 #include "engine/particles/ParticleEffect.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/assets/Field.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/core/Immortal.h"
+#include "engine/storage/Files.h"
 
 namespace vx {
 namespace {
@@ -24,10 +28,43 @@ float largestOf(Range range) {
     return std::max(-range.least, range.most);
 }
 
+/// A tool starts the same few effects at each touch, so each file is read and parsed once. They
+/// are small, and what they name is looked up afresh each time. By the whole path, so that another
+/// folder of resources is read anew; rigs read theirs on workers.
+struct ParsedFiles {
+    std::mutex mutex;
+    std::unordered_map<std::string, Field> files;
+};
+
+ParsedFiles& parsedFiles() {
+    static Immortal<ParsedFiles> instance;
+    return *instance;
+}
+
+Field readParsed(const std::string& path) {
+    ParsedFiles& parsed = parsedFiles();
+    const std::string key = files().getFullPath(path);
+    {
+        const std::scoped_lock lock(parsed.mutex);
+        if (const auto found = parsed.files.find(key); found != parsed.files.end())
+            return found->second;
+    }
+    Field file = Field::load(path);
+    const std::scoped_lock lock(parsed.mutex);
+    parsed.files.insert_or_assign(key, file);
+    return file;
+}
+
 }  // namespace
 
+void ParticleEffect::forgetFiles() {
+    ParsedFiles& parsed = parsedFiles();
+    const std::scoped_lock lock(parsed.mutex);
+    parsed.files.clear();
+}
+
 ParticleEffect::ParticleEffect(const std::string& path) {
-    const Field file = Field::load(path);
+    const Field file = readParsed(path);
     burst = file["burst"].integerIn(0, MOST_ALIVE, 0);
     rate = file["rate"].numberIn(0, MOST_ALIVE, 0);
     duration = file["duration"].number(-1);

@@ -19,6 +19,8 @@ struct ParticleEffect {
 
     /// Throws what `readAsset` catches.
     explicit ParticleEffect(const std::string& path);
+    /// The files read so far are read again, for one that has changed.
+    static void forgetFiles();
 
     RefPtr<Texture> texture;
     int burst;

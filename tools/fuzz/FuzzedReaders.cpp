@@ -178,6 +178,7 @@ bool useLayout(const std::string& path) {
 }
 
 bool useParticles(const std::string& path) {
+    ParticleEffect::forgetFiles();
     if (!show(ParticleSystem::create(path))) return false;
     Player().wait(0.9);
     draw();

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/TextureCache.h"
+#include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/ColorLayer.h"
@@ -11,12 +15,30 @@ protected:
 
     /// Adds a system with these fields in the middle of the screen.
     RefPtr<ParticleSystem> start(const std::string& fields) {
-        writeFile("effect.plist", R"({"texture": "dot.png", )" + fields + "}");
-        ParticleSystem* system = add(ParticleSystem::create("effect.plist"));
+        // Each under a new name, as the files once read are kept.
+        const std::string file = "effect" + std::to_string(++fileCount) + ".plist";
+        writeFile(file, R"({"texture": "dot.png", )" + fields + "}");
+        ParticleSystem* system = add(ParticleSystem::create(file));
         system->setPosition({50, 50});
         return system;
     }
+
+    int fileCount = 0;
 };
+
+TEST_F(Particles, EachFileIsReadOnceAndWhatItNamesIsLookedUpEachTime) {
+    start(R"("burst": 1, "life": [1, 1])");
+    Trace::start();
+    ASSERT_TRUE(ParticleSystem::create("effect1.plist"));
+    std::vector<std::string> zones;
+    for (const Trace::Event& zone : Trace::take()) zones.push_back(zone.name);
+    Trace::stop();
+    EXPECT_THAT(zones, testing::IsEmpty()) << "read again";
+
+    textures().clear();
+    std::filesystem::remove(resources.path() / "dot.png");
+    EXPECT_FALSE(ParticleSystem::create("effect1.plist")) << "without its picture";
+}
 
 TEST_F(Particles, AreBornAtTheirRateForTheDurationAndThenTheSystemGoes) {
     const auto system = start(R"("burst": 3, "rate": 100, "duration": 0.5, "life": [1, 1])");
