@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Field.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextCache.h"
+#include "engine/core/Immortal.h"
 #include "engine/render/View.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/BitmapTextWidget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -165,6 +168,22 @@ void prepareTexts(const Field& description, std::optional<Size> parentSize,
     for (const Field& child : description["children"].items()) prepareTexts(child, size, setTexts);
 }
 
+/// Layouts read to prepare their texts, each kept for the one build that follows, so that the
+/// step which shows the screen or popup neither reads nor parses it. By the whole path, so that
+/// another folder of resources is read anew.
+std::unordered_map<std::string, Field>& readAhead() {
+    static Immortal<std::unordered_map<std::string, Field>> layouts;
+    return *layouts;
+}
+
+Field readLayout(const std::string& file) {
+    const auto kept = readAhead().find(files().getFullPath(file));
+    if (kept == readAhead().end()) return Field::load(file);
+    Field layout = std::move(kept->second);
+    readAhead().erase(kept);
+    return layout;
+}
+
 int countWidgets(const Field& description) {
     int count = 1;
     for (const Field& child : description["children"].items()) count += countWidgets(child);
@@ -176,7 +195,7 @@ int countWidgets(const Field& description) {
 Widget* loadLayout(const std::string& file) {
     constexpr int MOST_WIDGETS = 300;
     return readAsset(file, [&] {
-        const Field layout = Field::load(file);
+        const Field layout = readLayout(file);
         if (countWidgets(layout["root"]) > MOST_WIDGETS) throw BadAsset("has too many widgets");
         for (const Field& sheet : layout["sheets"].items()) {
             if (!frames().addSheet(sheet.text())) throw BadDependency();
@@ -188,7 +207,9 @@ Widget* loadLayout(const std::string& file) {
 void prepareLayoutTexts(const std::string& file,
                         const std::map<std::string, std::string>& setTexts) {
     readAsset(file, [&] {
-        prepareTexts(Field::load(file)["root"], view().getWindowSize(), setTexts);
+        const Field layout = Field::load(file);
+        prepareTexts(layout["root"], view().getWindowSize(), setTexts);
+        readAhead().insert_or_assign(files().getFullPath(file), layout);
         return true;
     });
 }

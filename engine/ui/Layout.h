@@ -13,7 +13,7 @@ Widget* loadLayout(const std::string& file);
 
 /// Lays out and paints the layout's texts on a worker thread, for a screen that is about to build
 /// it: see `TextCache`. `setTexts` gives, by the name of the widget, those that the screen will
-/// set in place of the layout's.
+/// set in place of the layout's. The layout is kept, read, for the next build of it.
 void prepareLayoutTexts(const std::string& file,
                         const std::map<std::string, std::string>& setTexts = {});
 

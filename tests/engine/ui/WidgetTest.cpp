@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Trace.h"
 #include "engine/render/View.h"
 #include "engine/ui/BitmapTextWidget.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,23 @@ protected:
 
     ScrollView* list = nullptr;
 };
+
+TEST_F(Widgets, ALayoutWhoseTextsWerePreparedIsReadOnceForTheBuildThatFollows) {
+    writeFile("popup.ExportJson", R"({"root": {"type": "panel", "children": [
+        {"type": "panel", "name": "inside"}]}})");
+    prepareLayoutTexts("popup.ExportJson");
+    Trace::start();
+    const std::vector<RefPtr<Widget>> built{loadLayout("popup.ExportJson"),
+                                            loadLayout("popup.ExportJson")};
+    std::vector<std::string> zones;
+    for (const Trace::Event& zone : Trace::take()) zones.push_back(zone.name);
+    Trace::stop();
+    EXPECT_THAT(zones, ElementsAre("read popup.ExportJson")) << "read again for the first build";
+    for (const RefPtr<Widget>& widget : built) {
+        ASSERT_TRUE(widget);
+        EXPECT_TRUE(widget->getChildByName("inside"));
+    }
+}
 
 TEST_F(Widgets, ALayoutPinsWidgetsToTheEdgesOfAnyWindow) {
     view().setDesignResolution({720, 1200});
