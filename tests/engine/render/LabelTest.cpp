@@ -44,7 +44,26 @@ std::vector<Color> pixelsOf(TrueTypeLabel& label) {
 
 }  // namespace
 
-using Labels = DrawingTest;
+class Labels : public DrawingTest {
+protected:
+    /// Red, outlined, in the style of a game's score.
+    inline static const TextStyle PREPARED{
+        .fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
+
+    /// A label of `PREPARED` that has shown `text` and then nothing, with the pixels it showed.
+    static std::pair<TrueTypeLabel*, std::vector<Color>> labelThatShowed(const std::string& text) {
+        auto* label = TrueTypeLabel::create(PREPARED, text);
+        std::vector<Color> painted = pixelsOf(*label);
+        label->setText("");
+        return {label, std::move(painted)};
+    }
+
+    /// The texts prepared so far are painted and handed to the cache.
+    static void landPreparedTexts() {
+        loader().waitForWork();
+        loader().deliver();
+    }
+};
 
 TEST_F(Labels, BitmapTextCentresItsLinesAndSkipsUnknownCharacters) {
     writeSquares("font.png", {"rg"});
@@ -120,41 +139,32 @@ TEST_F(Labels, TextComesOutTheSameWhateverWasSetBetween) {
 }
 
 TEST_F(Labels, APreparedTextIsDrawnAsIfItWerePaintedInItsStep) {
-    const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
-    auto* label = TrueTypeLabel::create(style, "Go 9");
-    const std::vector<Color> painted = pixelsOf(*label);
-    label->setText("");
+    const auto [label, painted] = labelThatShowed("Go 9");
 
     label->prepare("Go 9");
-    EXPECT_FALSE(texts().find(style, "Go 9")) << "ready before it was delivered";
-    loader().waitForWork();
-    loader().deliver();
-    ASSERT_TRUE(texts().find(style, "Go 9"));
+    EXPECT_FALSE(texts().find(PREPARED, "Go 9")) << "ready before it was delivered";
+    landPreparedTexts();
+    ASSERT_TRUE(texts().find(PREPARED, "Go 9"));
     EXPECT_FALSE(texts().find({.fontFile = TYPEFACE, .fontSize = 48, .color = RED}, "Go 9"));
     label->setText("Go 9");
-    EXPECT_FALSE(texts().find(style, "Go 9")) << "kept after it was shown";
+    EXPECT_FALSE(texts().find(PREPARED, "Go 9")) << "kept after it was shown";
     EXPECT_EQ(pixelsOf(*label), painted);
 
     label->prepare("Go 10");
-    loader().waitForWork();
-    loader().deliver();
+    landPreparedTexts();
     texts().removeUnused();
-    EXPECT_FALSE(texts().find(style, "Go 10")) << "kept when the screen let its pictures go";
+    EXPECT_FALSE(texts().find(PREPARED, "Go 10")) << "kept when the screen let its pictures go";
 }
 
 TEST_F(Labels, ATextSetBeforeItsPaintingArrivedIsTakenWhenItIsFirstDrawn) {
-    const TextStyle style{.fontFile = TYPEFACE, .fontSize = 48, .color = RED, .outline = 4};
-    auto* label = TrueTypeLabel::create(style, "Go 12");
-    const std::vector<Color> painted = pixelsOf(*label);
-    label->setText("");
+    const auto [label, painted] = labelThatShowed("Go 12");
 
     label->prepare("Go 12");
     label->setText("Go 12");
-    loader().waitForWork();
-    loader().deliver();
-    ASSERT_TRUE(texts().find(style, "Go 12"));
+    landPreparedTexts();
+    ASSERT_TRUE(texts().find(PREPARED, "Go 12"));
     EXPECT_EQ(pixelsOf(*label), painted);
-    EXPECT_FALSE(texts().find(style, "Go 12")) << "painted again in the draw";
+    EXPECT_FALSE(texts().find(PREPARED, "Go 12")) << "painted again in the draw";
 }
 
 TEST_F(Labels, ATextOnItsWayKeepsItsFontAndIsForgottenWhenTheLoaderStops) {
@@ -167,8 +177,7 @@ TEST_F(Labels, ATextOnItsWayKeepsItsFontAndIsForgottenWhenTheLoaderStops) {
     EXPECT_FALSE(texts().find(style, "Go 11"));
 
     texts().prepare(style, "Go 11");
-    loader().waitForWork();
-    loader().deliver();
+    landPreparedTexts();
     EXPECT_TRUE(texts().find(style, "Go 11")) << "still taken for one on its way";
 }
 
