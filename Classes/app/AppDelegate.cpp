@@ -1,6 +1,7 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/AdapterScreen.h"
+#include "Classes/app/HeldFiles.h"
 #include "Classes/app/Notifications.h"
 #include "Classes/app/StudioLoadingLayer.h"
 #include "Classes/clinic/HomeScene.h"
@@ -26,6 +27,8 @@ bool AppDelegate::setUpScreen() {
     Engine::get().setShowStatistics(false);
     AdapterScreen::getInstance()->setUpScreenAdapter(DESIGN_BOX.width, DESIGN_BOX.height);
     Engine::get().setFrameInterval(1.0 / 60);
+    // Every screen, once it has come, lets go of what only the screen before it used.
+    stage().setOnChangeEnd(releaseUnusedFiles);
     return true;
 }
 
@@ -37,7 +40,7 @@ bool AppDelegate::onLaunch() {
     logo->setDisplayTime(LOGO_SECONDS);
     logo->completionCallback = [this] { enterHomeScene(); };
     stage().replace(Scene::createWith(logo), LOGO_FADE_SECONDS);
-    HomeScene::preload();
+    HomeScene::preload(logo->heldFiles);
     return true;
 }
 

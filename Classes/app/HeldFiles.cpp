@@ -1,5 +1,6 @@
 #include "Classes/app/HeldFiles.h"
 
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -66,16 +67,19 @@ void uncoverScreens() {
 void releaseUnusedFiles() {
     std::unordered_set<std::string> sheets;
     std::unordered_set<std::string> pictures;
+    // Those of the screens that are shown are decoded already, and would only be decoded again.
+    std::set<std::string> sounds;
     for (const HeldFiles* holder : held()) {
         for (const ScreenFiles& table : holder->getTables()) {
             for (const SheetFiles& sheet : table.sheets) sheets.insert(sheet.plist);
             pictures.insert(table.pictures.begin(), table.pictures.end());
+            if (!holder->isCovered()) sounds.insert(table.sounds.begin(), table.sounds.end());
         }
     }
     frames().removeUnused(sheets);
     textures().removeUnused(pictures);
     texts().removeUnused();
-    audio().releaseUnusedEffects();
+    audio().releaseUnusedEffects(sounds);
     for (const HeldFiles* holder : held()) {
         if (holder->isCovered()) continue;
         for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();

@@ -44,7 +44,8 @@ void coverScreensUnder(const HeldFiles& above);
 /// The covered screens have their sounds decoded and their texts painted in the background again.
 void uncoverScreens();
 
-/// The one way in which a screen lets files go: the sprite frames, textures, painted texts and
-/// decoded effects that nothing uses go, but for the sheets and pictures of the held tables,
-/// which then have their sounds and texts prepared ahead again, unless they are covered.
+/// The one way in which a screen lets files go, which runs too once every screen has come: the
+/// sprite frames, textures, painted texts and decoded effects that nothing uses go, but for the
+/// sheets and pictures of the held tables and the sounds of those that are not covered. Those
+/// tables then have their sounds and texts prepared ahead again.
 void releaseUnusedFiles();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Classes/app/HeldFiles.h"
 #include "engine/scene/Layer.h"
 
 /// The logo at start-up. Its time counts from the end of its scene's transition.
@@ -19,6 +20,8 @@ public:
     void onTransitionEnd() override;
 
     std::function<void()> completionCallback;
+    /// What is decoded ahead for the screen after it, held while the logo shows.
+    HeldFiles heldFiles;
 
 private:
     void initUI();

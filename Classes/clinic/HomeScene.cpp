@@ -59,7 +59,8 @@ HomeScene::~HomeScene() {
     for (const std::string& file : HOME_FILES.rigs) rigs().remove(file);
 }
 
-void HomeScene::preload() {
+void HomeScene::preload(HeldFiles& holder) {
+    holder.add(HOME_FILES);
     HOME_FILES.decodeAhead(nullptr, {});
 }
 

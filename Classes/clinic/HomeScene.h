@@ -20,8 +20,9 @@ public:
     static vx::Scene* createScene(ADS_TYPE ads) { return vx::Scene::createWith(create(ads)); }
     static HomeScene* create(ADS_TYPE ads);
 
-    /// Begins to load in the background what `create` would otherwise have to wait for.
-    static void preload();
+    /// Begins to load in the background what `create` would otherwise have to wait for, held by
+    /// `holder` until the title holds it.
+    static void preload(HeldFiles& holder);
 
     bool init() override;
     using BQWidgetLayer::initAsync;

@@ -128,8 +128,10 @@ void WaitingRoomScene::fadeIn() {
 }
 
 ScreenFiles WaitingRoomScene::getFiles() {
-    ScreenFiles files{
-        .pictures = {BACKGROUND}, .sheets = {{SHEET, SHEET_PICTURE}}, .sounds = {BUTTON_SOUND}};
+    // With the picture that its layout draws with, which the title had decoded.
+    ScreenFiles files{.pictures = {BACKGROUND, "UI/Vexal_Ui0.png"},
+                      .sheets = {{SHEET, SHEET_PICTURE}},
+                      .sounds = {BUTTON_SOUND}};
     // Four patients come in one step, which has no time to decode their pictures as well.
     for (int model = 1; model <= MODEL_COUNT; ++model)
         files.pictures.push_back(rigPath(model, ".png"));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/app/AdapterScreen.h"
-#include "Classes/app/HeldFiles.h"
 #include "Classes/app/NodeHelper.h"
 #include "Classes/app/Sounds.h"
 #include "Classes/levels/Motions.h"
@@ -69,8 +68,6 @@ void PatientLevel::onTransitionEnd() {
 
 void PatientLevel::addCoverIfDue() {
     if (!built || !std::exchange(coverDue, false)) return;
-    // The screen that came before is gone by now, and so are the files that only it used.
-    releaseUnusedFiles();
     SplashScreen::addAdCover(*uiLayer);
 }
 

@@ -128,8 +128,7 @@ void MiniGamesScene::onEnter() {
 
 void MiniGamesScene::onTransitionEnd() {
     BQWidgetLayer::onTransitionEnd();
-    // The game that has just closed is gone by now, and its files go with it.
-    releaseUnusedFiles();
+    // The game that has just closed is gone by now, and so are its files.
     restoreScreenUnderGames();
     fadedIn = true;
     playGemAniamtion();

@@ -261,8 +261,8 @@ void Audio::unloadEffect(const std::string& file) {
     effects->unload(file);
 }
 
-void Audio::releaseUnusedEffects() {
-    effects->releaseUnused();
+void Audio::releaseUnusedEffects(const std::set<std::string>& spared) {
+    effects->releaseUnused(spared);
 }
 
 void Audio::releaseEffect(const std::string& file) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,8 +78,9 @@ public:
     /// It outlasts the budget of decoded effects until `releaseUnusedEffects`.
     void preloadEffectAsync(const std::string& file);
     void unloadEffect(const std::string& file);
-    /// Frees the decoded effects that nothing plays, nor waits to, and that were not preloaded.
-    void releaseUnusedEffects();
+    /// Frees the decoded effects that nothing plays, nor waits to, and that were neither preloaded
+    /// nor `spared`. The spared ones decoded ahead keep their grace.
+    void releaseUnusedEffects(const std::set<std::string>& spared = {});
     /// Frees the effect decoded in the background once nothing plays it, nor waits to, unless it
     /// was preloaded.
     void releaseEffect(const std::string& file);

@@ -207,9 +207,13 @@ void EffectCache::trimTo(std::size_t bytes) {
     }
 }
 
-void EffectCache::releaseUnused() {
-    ahead.clear();
-    trimTo(0);
+void EffectCache::releaseUnused(const std::set<std::string>& spared) {
+    std::erase_if(ahead, [&](const std::string& file) { return !spared.contains(file); });
+    std::erase_if(effects, [&](const auto& entry) {
+        const Mix_Chunk* chunk = entry.second.chunk ? entry.second.chunk->get() : nullptr;
+        return chunk && !kept.contains(entry.first) && !spared.contains(entry.first) &&
+               !inUse(chunk);
+    });
 }
 
 void EffectCache::clear() {

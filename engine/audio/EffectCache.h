@@ -40,9 +40,9 @@ public:
     void release(const std::string& file);
     /// Frees what is over the budget, those played longest ago first.
     void trim() { trimTo(budget); }
-    /// Frees every effect that is neither kept nor in use, and ends the grace of those decoded
-    /// ahead.
-    void releaseUnused();
+    /// Frees every effect that is neither kept, in use nor `spared`, and ends the grace of those
+    /// decoded ahead but for the spared ones, which a screen still there has asked for.
+    void releaseUnused(const std::set<std::string>& spared = {});
     /// Frees everything, once the device that it was decoded for has closed. Decodes under way
     /// are waited for and dropped.
     void clear();

@@ -64,6 +64,7 @@ void Stage::apply(const Change& change) {
     // As at the end of a fade: a scene that was replaced or popped is gone before the next hears
     // of the end, which may free with it what only the old one used.
     old = nullptr;
+    if (!change.scene && onChangeEnd) onChangeEnd();
     stack.back()->onTransitionEnd();
 }
 
@@ -74,6 +75,7 @@ void Stage::completeFade() {
     // A scene that was replaced is gone before the next hears of the end, and may free with it
     // what only it used.
     ended.old = nullptr;
+    if (onChangeEnd) onChangeEnd();
     stack.back()->onTransitionEnd();
 }
 

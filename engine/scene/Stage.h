@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -33,6 +35,12 @@ public:
     /// Releases every scene at once.
     void clear();
 
+    /// Runs at the end of every fade and after every pop, once the scene that went is gone and
+    /// before the transition-end handlers: the one place where what only that scene used may go.
+    /// A scene that replaces another at once, as a game does the chooser that opened it, may still
+    /// need what the other held.
+    void setOnChangeEnd(std::function<void()> handler) { onChangeEnd = std::move(handler); }
+
 private:
     struct Change {
         RefPtr<Scene> scene;  ///< Null for a pop.
@@ -52,6 +60,7 @@ private:
     std::vector<RefPtr<Scene>> stack;
     std::vector<Change> changes;
     std::optional<Fade> fade;
+    std::function<void()> onChangeEnd;
 };
 
 Stage& stage();

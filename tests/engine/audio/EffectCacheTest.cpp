@@ -145,6 +145,22 @@ TEST_F(Sound, ReleasingAnEffectFreesItUnlessItPlaysAndDropsItsDecodeStillUnderWa
     EXPECT_NE(audio().playEffect("long_line.wav"), 0u) << "the effect that plays was freed";
 }
 
+TEST_F(Sound, ReleasingSparesTheNamedEffectsSoThatAskingAgainDecodesNothing) {
+    useDriver("disk");
+    for (const char* file : {"low.wav", "high.wav"}) audio().preloadEffectAsync(file);
+    loader().waitForWork();
+    player.wait(0.02);
+    audio().releaseUnusedEffects({"low.wav"});
+    for (const char* file : {"low.wav", "high.wav"})
+        std::filesystem::remove(resources.path() / file);
+    // Asked for again, as the screens that are still there do after every release.
+    for (const char* file : {"low.wav", "high.wav"}) audio().preloadEffectAsync(file);
+    loader().waitForWork();
+    player.wait(0.02);
+    EXPECT_EQ(audio().playEffect("high.wav"), 0u);
+    EXPECT_NE(audio().playEffect("low.wav"), 0u) << "the spared effect was freed";
+}
+
 TEST_F(Sound, AnEffectDecodedAsItIsPlayedOrPreloadedIsSeenAsADecodeOnTheSteppingThread) {
     decodes().watchThisThread();
     audio().preloadEffectAsync("low.wav");

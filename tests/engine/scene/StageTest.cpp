@@ -105,6 +105,23 @@ TEST_F(Scenes, ASceneUnderAPushedOneWaitsPaused) {
     EXPECT_THAT(after(0.1), ElementsAre("rings"));
 }
 
+TEST_F(Scenes, EveryFadeAndPopEndsOnceTheSceneThatWentIsGoneAndBeforeTheNextSettles) {
+    stage().setOnChangeEnd([&] { diary.push_back("change ends"); });
+    stage().replace(sceneOf("b"), 1);
+    EXPECT_THAT(after(1 + STEP_SECONDS),
+                ElementsAre("b enters", "a leaves", "a gone", "change ends", "b settles"));
+    stage().push(sceneOf("c"), 0.5);
+    EXPECT_THAT(after(0.5 + STEP_SECONDS),
+                ElementsAre("c enters", "b leaves", "change ends", "c settles"));
+    stage().pop();
+    EXPECT_THAT(after(STEP_SECONDS),
+                ElementsAre("c leaves", "b enters", "c gone", "change ends", "b settles"));
+    // As the chooser hands over to the game that it has made ready.
+    stage().replace(sceneOf("d"));
+    EXPECT_THAT(after(STEP_SECONDS), ElementsAre("b leaves", "d enters", "b gone", "d settles"));
+    stage().setOnChangeEnd({});
+}
+
 TEST_F(Scenes, ANodeAddedLaterSettlesWithItsScene) {
     stage().getRunningScene()->addChild(make<Witness>("late", diary));
     EXPECT_THAT(after(0), ElementsAre("late enters", "late settles"));

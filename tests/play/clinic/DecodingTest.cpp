@@ -1,7 +1,11 @@
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniPauseLayer.h"
+#include "Classes/treatment/BQTool.h"
 #include "Classes/treatment/CustomLevelLayer.h"
 #include "engine/assets/DecodeLog.h"
+#include "engine/assets/Loader.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/ClinicTest.h"
 #include "tools/players/Dentist.h"
 #include "tools/players/Gamer.h"
@@ -52,6 +56,22 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
     // button, which stays decoded for the whole run.
     EXPECT_THAT(decodes().take(),
                 ElementsAre("loading/ui_loading.jpg", "Sounds/Public/button.mp3"));
+}
+
+TEST_F(Decoding, ATreatmentKeepsTheSoundsDecodedAsItCameWhenTheScreenBeforeGoes) {
+    constexpr const char* TOOL_SOUND = "Sounds/Level1/plunger_pop_1.mp3";
+    useOwnResources();
+    start({.screen = "level1"});
+    require(player.waitUntil([] { return findFirst<BQTool>() != nullptr; }),
+            "the treatment has no tools");
+    require(stage().isChanging(), "the treatment was built after its fade");
+    loader().waitForWork();
+    player.step();
+    // What is still decoded plays without its file.
+    takeAway(TOOL_SOUND);
+    ASSERT_TRUE(player.waitUntil([] { return !stage().isChanging(); }, 2));
+    player.wait(0.5);
+    EXPECT_NE(audio().playEffect(TOOL_SOUND), 0u) << "freed and decoded again after the fade";
 }
 
 TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {

@@ -157,6 +157,20 @@ TEST_P(UnderTheChooser, EveryPictureThatTheScreenShowsAndTheChooserDoesNotIsSetA
         EXPECT_FALSE(picture->isSetAside()) << picture->getSource();
 }
 
+TEST_P(UnderTheChooser, TheScreenLetsThePicturesOfTheChooserGoOnceItIsBack) {
+    constexpr const char* CHOOSER_ONLY = "MiniGames/mini_public.png";
+    start({.screen = GetParam().screen});
+    player.wait(4);
+    press(GetParam().button);
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    ASSERT_NE(textures().find(CHOOSER_ONLY), nullptr);
+    press("btn_back");
+    player.wait(1);
+    EXPECT_EQ(findFirst<MiniGamesScene>(), nullptr);
+    EXPECT_EQ(textures().find(CHOOSER_ONLY), nullptr) << "the chooser's pictures stayed";
+}
+
 INSTANTIATE_TEST_SUITE_P(, UnderTheChooser,
                          testing::Values(Opener{"home", "btn_mini"},
                                          Opener{"waiting-room", "coin_add"},
@@ -191,21 +205,6 @@ TEST_F(Round, ATreatmentLetsItsSoundsGoUnderTheChooserAndHasThemDecodedAheadForB
          {"Sounds/Level1/large_metal_clippers.mp3", "Sounds/Public/salivapump.mp3"})
         EXPECT_NE(audio().playEffect(file), 0u);
     EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded as the tools were used";
-}
-
-TEST_F(Round, ATreatmentLetsThePicturesOfTheChooserGoOnceItIsBack) {
-    constexpr const char* CHOOSER_ONLY = "MiniGames/mini_public.png";
-    start({.screen = "level1"});
-    waitFor<CustomLevelLayer>();
-    player.wait(4);
-    press("coin_add");
-    waitFor<MiniGamesScene>();
-    player.wait(1);
-    ASSERT_NE(textures().find(CHOOSER_ONLY), nullptr);
-    press("btn_back");
-    waitFor<CustomLevelLayer>();
-    player.wait(1);
-    EXPECT_EQ(textures().find(CHOOSER_ONLY), nullptr) << "the chooser's pictures stayed";
 }
 
 TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfItsOwn) {

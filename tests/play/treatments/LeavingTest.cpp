@@ -5,6 +5,7 @@
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/Loader.h"
+#include "engine/assets/TextureCache.h"
 #include "tests/support/TreatmentTest.h"
 
 using namespace vx;
@@ -71,6 +72,18 @@ TEST_P(LeavingMidWork, ByTheMapButton) {
 INSTANTIATE_TEST_SUITE_P(, LeavingMidWork, testing::ValuesIn(MOMENTS));
 
 using Leaving = TreatmentTest;
+
+TEST_F(Leaving, TheWaitingRoomLetsTheTreatmentsPicturesGoOnceItHasCome) {
+    enter(1);
+    const std::vector<std::string> treatmentOnly = {"Levels/Level1/level1_bg1.jpg",
+                                                    "Levels/Level1/level1_images1.png"};
+    for (const std::string& picture : treatmentOnly) ASSERT_NE(textures().find(picture), nullptr);
+    confirm("btn_map");
+    waitFor<WaitingRoomScene>();
+    player.wait(2);
+    for (const std::string& picture : treatmentOnly)
+        EXPECT_EQ(textures().find(picture), nullptr) << picture;
+}
 
 TEST_F(Leaving, ASkipEndsTheWorkInProgress) {
     enter(1);
