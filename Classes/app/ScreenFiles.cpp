@@ -52,6 +52,10 @@ std::unordered_set<std::string> ScreenFiles::getPictures() const {
 
 void ScreenFiles::decodeAhead(const Ref* requester, std::function<void()> done) const {
     prepareAhead();
+    decodePicturesAhead(requester, std::move(done));
+}
+
+void ScreenFiles::decodePicturesAhead(const Ref* requester, std::function<void()> done) const {
     const Batch batch = batchOf(*this);
     vx::rigs().preloadAsync(batch.rigs, batch.pictures, requester, std::move(done));
 }

@@ -40,6 +40,9 @@ struct ScreenFiles {
     /// once all are in, as `Loader::run` says. The sounds are decoded beside them, and nothing
     /// waits for those. The sheets' frames wait for `loadNow`, which finds their pictures there.
     void decodeAhead(const vx::Ref* requester, std::function<void()> done) const;
+    /// The same without the sounds and texts, for a screen whose fade has yet to end: the release
+    /// at its end prepares those of the held tables.
+    void decodePicturesAhead(const vx::Ref* requester, std::function<void()> done) const;
     /// For a screen that is being built: what is not there yet is decoded now, side by side, and
     /// the sheets are registered. The sounds are still decoded in the background.
     void loadNow() const;

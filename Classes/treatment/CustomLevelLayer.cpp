@@ -23,6 +23,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Stage.h"
 
 using namespace vx;
 
@@ -163,6 +164,9 @@ bool CustomLevelLayer::initWithUI(const std::string& file) {
 }
 
 void CustomLevelLayer::prepareAhead() {
+    // While the screen before is still held under the fade, the sounds and texts wait for the
+    // release at its end, which prepares them with the rest of the held tables.
+    if (stage().isChanging()) return getToolFiles().decodePicturesAhead(this, {});
     getToolFiles().decodeAhead(this, {});
     for (const ScreenFiles* files : {&getPopupFiles(), &getOwnFiles()}) files->prepareAhead();
 }

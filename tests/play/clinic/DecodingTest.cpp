@@ -1,3 +1,5 @@
+#include "Classes/app/HeldFiles.h"
+#include "Classes/clinic/LevelScene.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniPauseLayer.h"
 #include "Classes/treatment/BQTool.h"
@@ -58,8 +60,9 @@ TEST_F(Decoding, ARoundDecodesOnTheMainThreadOnlyWhatTheScreensReadAtOnce) {
                 ElementsAre("loading/ui_loading.jpg", "Sounds/Public/button.mp3"));
 }
 
-TEST_F(Decoding, ATreatmentKeepsTheSoundsDecodedAsItCameWhenTheScreenBeforeGoes) {
-    constexpr const char* TOOL_SOUND = "Sounds/Level1/plunger_pop_1.mp3";
+constexpr const char* TOOL_SOUND = "Sounds/Level1/plunger_pop_1.mp3";
+
+TEST_F(Decoding, ATreatmentHasItsSoundsDecodedOnceTheScreenBeforeHasGone) {
     useOwnResources();
     start({.screen = "level1"});
     require(player.waitUntil([] { return findFirst<BQTool>() != nullptr; }),
@@ -67,11 +70,43 @@ TEST_F(Decoding, ATreatmentKeepsTheSoundsDecodedAsItCameWhenTheScreenBeforeGoes)
     require(stage().isChanging(), "the treatment was built after its fade");
     loader().waitForWork();
     player.step();
-    // What is still decoded plays without its file.
+    // Had it been decoded already, it would play without its file.
     takeAway(TOOL_SOUND);
     ASSERT_TRUE(player.waitUntil([] { return !stage().isChanging(); }, 2));
+    loader().waitForWork();
     player.wait(0.5);
-    EXPECT_NE(audio().playEffect(TOOL_SOUND), 0u) << "freed and decoded again after the fade";
+    EXPECT_EQ(audio().playEffect(TOOL_SOUND), 0u) << "decoded under the fade";
+    log.clear();
+}
+
+class IntoATreatment : public Decoding, public testing::WithParamInterface<int> {};
+
+TEST_P(IntoATreatment, NothingIsDecodedOnTheMainThreadAsItFadesInAndSettles) {
+    start({.screen = "waiting-room"});
+    waitFor<WaitingRoomScene>();
+    player.wait(2);
+    decodes().watchThisThread();
+    LevelScene::enterRoom(GetParam(), 1);
+    waitFor<CustomLevelLayer>();
+    ASSERT_TRUE(player.waitUntil([] { return !stage().isChanging(); }, 3));
+    player.wait(1);
+    EXPECT_THAT(decodes().take(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, IntoATreatment, testing::Range(0, 4));
+
+TEST_F(Decoding, AReleaseLeavesTheSoundsOfTheScreenThatIsShownDecoded) {
+    useOwnResources();
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    loader().waitForWork();
+    // What is still decoded plays without its file.
+    takeAway(TOOL_SOUND);
+    releaseUnusedFiles();
+    loader().waitForWork();
+    player.step();
+    EXPECT_NE(audio().playEffect(TOOL_SOUND), 0u) << "freed and decoded again";
 }
 
 TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {
