@@ -14,7 +14,10 @@ namespace {
 /// As much of a rig as a worker thread can prepare.
 struct Decoded {
     Field description;
-    Texture::Pixels picture;
+    /// Let go once the texture is made.
+    std::optional<Texture::Pixels> picture;
+
+    std::size_t getBytes() const { return picture ? picture->getBytes() : 0; }
 };
 
 std::optional<Decoded> decode(const std::string& file) {
@@ -38,10 +41,12 @@ RefPtr<const Rig> readRig(const std::string& file) {
     });
 }
 
-RefPtr<const Rig> finishRig(const std::string& file, const Decoded& decoded) {
+RefPtr<const Rig> finishRig(const std::string& file, Decoded& decoded) {
     return readAsset(file, [&] {
         const std::string picture = decoded.description["texture"].text();
-        return build(decoded.description, textures().add(picture, decoded.picture));
+        Texture* texture = decoded.picture ? textures().add(picture, *decoded.picture) : nullptr;
+        decoded.picture.reset();
+        return build(decoded.description, texture);
     });
 }
 
@@ -70,6 +75,15 @@ struct RigCache::Batch {
             works.emplace_back(
                 [this, index] { decodedPictures[index] = Image::load(pictures[index]); });
         Loader::runTogether(std::move(works));
+    }
+
+    /// What waits for `finish`.
+    std::size_t getBytes() const {
+        std::size_t bytes = 0;
+        for (const std::optional<Decoded>& rig : decodedRigs) bytes += rig ? rig->getBytes() : 0;
+        for (const std::optional<Texture::Pixels>& picture : decodedPictures)
+            bytes += picture ? picture->getBytes() : 0;
+        return bytes;
     }
 };
 
@@ -110,8 +124,12 @@ void RigCache::preloadAsync(const std::vector<std::string>& files,
                             const std::vector<std::string>& pictures, const Ref* requester,
                             std::function<void()> done) {
     const auto batch = std::make_shared<Batch>(select(files, pictures));
-    loader().run(
-        requester, [batch] { batch->decodeAll(); },
+    loader().decode(
+        requester,
+        [batch] {
+            batch->decodeAll();
+            return batch->getBytes();
+        },
         [this, batch, done = std::move(done)] {
             finish(*batch);
             if (done) done();
@@ -123,17 +141,21 @@ void RigCache::loadAsync(const std::string& file, const Ref* requester,
     // The request holds on to a rig that is there already, in case it is removed meanwhile.
     const RefPtr<const Rig> known = findByFile(file);
     const auto decoded = std::make_shared<std::optional<Decoded>>();
-    const auto work = [file, decoded, needed = !known] {
+    const auto work = [file, decoded, needed = !known]() -> std::size_t {
         if (needed) *decoded = decode(file);
+        return *decoded ? (*decoded)->getBytes() : 0;
     };
-    loader().run(requester, work, [this, file, known, decoded, done = std::move(done)] {
+    loader().decode(requester, work, [this, file, known, decoded, done = std::move(done)] {
         RefPtr<const Rig> rig = known ? known : findByFile(file);
         if (!rig && *decoded) rig = finishRig(file, **decoded);
         keep(file, std::move(rig));
-        // A worker lets go of the description and the picture, which takes a while.
-        if (*decoded)
+        // The picture goes here, once GL has it, and a worker lets go of the description, which
+        // takes a while.
+        if (*decoded) {
+            (*decoded)->picture.reset();
             loader().run(
                 nullptr, [decoded] { decoded->reset(); }, [] {});
+        }
         if (done) done();
     });
 }

@@ -63,6 +63,22 @@ void Loader::startWorkers() {
 
 void Loader::run(const Ref* requester, std::function<void()> work, std::function<void()> done,
                  Weight weight) {
+    add(
+        requester,
+        [work = std::move(work)]() -> std::size_t {
+            work();
+            return 0;
+        },
+        std::move(done), weight);
+}
+
+void Loader::decode(const Ref* requester, std::function<std::size_t()> work,
+                    std::function<void()> done) {
+    add(requester, std::move(work), std::move(done), Weight::Heavy);
+}
+
+void Loader::add(const Ref* requester, std::function<std::size_t()> work,
+                 std::function<void()> done, Weight weight) {
     startWorkers();
     Request& request = requests.emplace_back();
     request.hasRequester = requester != nullptr;
@@ -78,35 +94,56 @@ void Loader::run(const Ref* requester, std::function<void()> work, std::function
 }
 
 void Loader::finish(Request& request) {
-    attempt(request.work);
+    std::size_t bytes = 0;
+    attempt([&] { bytes = request.work(); });
     // What the work holds goes here, where it was used, and not on the main thread.
     request.work = nullptr;
     const std::scoped_lock lock(mutex);
+    request.bytes = bytes;
+    waitingBytes += bytes;
     request.decoded = true;
+    changed.notify_all();
+}
+
+bool Loader::isHoldingBack() const {
+    return isSmooth && waitingBytes > WAITING_BYTES_CAP;
+}
+
+void Loader::setPace(Pace value) {
+    pace = value;
+    const std::scoped_lock lock(mutex);
+    isSmooth = value == Pace::Smooth;
     changed.notify_all();
 }
 
 void Loader::serve(const std::stop_token& stopToken, Weight takes) {
     const auto hasWork = [this, takes] {
-        return !lightJobs.empty() || (takes == Weight::Heavy && !heavyJobs.empty());
+        return !lightJobs.empty() ||
+               (takes == Weight::Heavy &&
+                (!helpJobs.empty() || (!heavyJobs.empty() && !isHoldingBack())));
     };
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stopToken, hasWork)) {
-        std::deque<Job>& jobs = lightJobs.empty() ? heavyJobs : lightJobs;
+        std::deque<Job>& jobs = !lightJobs.empty()  ? lightJobs
+                                : !helpJobs.empty() ? helpJobs
+                                                    : heavyJobs;
         const Job job = std::move(jobs.front());
         jobs.pop_front();
+        ++busy;
         lock.unlock();
         job();
         lock.lock();
+        --busy;
+        changed.notify_all();
     }
     // SDL frees what it keeps for a thread, such as its last error, only on threads it started.
     lock.unlock();
     SDL_TLSCleanup();
 }
 
-void Loader::pushFirst(Job job) {
+void Loader::pushHelp(Job job) {
     const std::scoped_lock lock(mutex);
-    heavyJobs.push_front(std::move(job));
+    helpJobs.push_back(std::move(job));
     changed.notify_all();
 }
 
@@ -120,7 +157,7 @@ void Loader::runTogether(std::vector<std::function<void()>> works) {
     if (!pool.started) pool.startWorkers();
     const std::size_t helpers = std::min(together->works.size() - 1, HEAVY_WORKERS);
     for (std::size_t index = 0; index < helpers; ++index)
-        pool.pushFirst([together] { together->help(); });
+        pool.pushHelp([together] { together->help(); });
     together->help();
     together->wait();
 }
@@ -142,24 +179,37 @@ void Loader::deliver() {
         // Held, so that it lives as long as its completion runs.
         const RefPtr<const Ref> requester = current->requester.get();
         const bool wanted = requester || !current->hasRequester;
-        const std::function<void()> done = std::move(current->done);
+        std::function<void()> done = std::move(current->done);
+        const std::size_t bytes = current->bytes;
         requests.erase(current);
-        if (!wanted) continue;
-        const TraceZone zone([&] {
-            if (!requester) return std::string("load");
-            const Ref& asking = *requester;
-            return "load for " + Trace::nameOf(typeid(asking));
-        });
-        done();
-        hasDelivered = true;
+        if (wanted) {
+            const TraceZone zone([&] {
+                if (!requester) return std::string("load");
+                const Ref& asking = *requester;
+                return "load for " + Trace::nameOf(typeid(asking));
+            });
+            done();
+            hasDelivered = true;
+        }
+        done = nullptr;
+        letGo(bytes);
     }
+}
+
+void Loader::letGo(std::size_t bytes) {
+    if (bytes == 0) return;
+    const std::scoped_lock lock(mutex);
+    waitingBytes -= bytes;
+    changed.notify_all();
 }
 
 void Loader::waitForWork() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] {
-        return std::ranges::all_of(requests,
-                                   [](const Request& request) { return request.decoded.load(); });
+        const bool heldBack = busy == 0 && lightJobs.empty() && helpJobs.empty() && isHoldingBack();
+        return heldBack || std::ranges::all_of(requests, [](const Request& request) {
+                   return request.decoded.load();
+               });
     });
 }
 
@@ -168,10 +218,12 @@ void Loader::stop() {
         const std::scoped_lock lock(mutex);
         lightJobs.clear();
         heavyJobs.clear();
+        helpJobs.clear();
     }
     workers.clear();
     started = false;
     requests.clear();
+    waitingBytes = 0;
     held = false;
     ++stops;
 }

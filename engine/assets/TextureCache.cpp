@@ -4,6 +4,15 @@
 #include "engine/core/Immortal.h"
 
 namespace vx {
+namespace {
+
+/// A loader's work: what it leaves decoded.
+std::size_t decodeInto(std::optional<Texture::Pixels>& pixels, const std::string& path) {
+    pixels = Image::load(path);
+    return pixels ? pixels->getBytes() : 0;
+}
+
+}  // namespace
 
 Texture* TextureCache::find(const std::string& path) const {
     const auto found = byPath.find(path);
@@ -24,8 +33,14 @@ void TextureCache::loadAsync(const std::string& path, const Ref* requester,
             requester, [] {}, [texture, done] { done(texture); });
 
     const auto pixels = std::make_shared<std::optional<Texture::Pixels>>();
-    const auto decode = [path, pixels] { *pixels = Image::load(path); };
-    loader().run(requester, decode, [=, this] { done(*pixels ? add(path, **pixels) : nullptr); });
+    loader().decode(
+        requester, [path, pixels] { return decodeInto(*pixels, path); },
+        [=, this] {
+            Texture* texture = *pixels ? add(path, **pixels) : nullptr;
+            // Let go once GL has them, before whatever the requester builds with the texture.
+            pixels->reset();
+            done(texture);
+        });
 }
 
 Texture* TextureCache::add(const std::string& path, const Texture::Pixels& pixels) {
@@ -67,8 +82,8 @@ void TextureCache::restoreAsync(const Ref* requester, std::function<void()> done
     const bool hasRequester = requester != nullptr;
     for (const RefPtr<Texture>& texture : setAside) {
         const auto pixels = std::make_shared<std::optional<Texture::Pixels>>();
-        loader().run(
-            nullptr, [path = texture->getSource(), pixels] { *pixels = Image::load(path); },
+        loader().decode(
+            nullptr, [path = texture->getSource(), pixels] { return decodeInto(*pixels, path); },
             [=, this, sinceSetAside = setAsides] {
                 if (*pixels && sinceSetAside == setAsides) texture->restore(**pixels);
                 pixels->reset();

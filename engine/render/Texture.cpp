@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "engine/render/View.h"
@@ -12,6 +13,7 @@ namespace vx {
 namespace {
 
 std::size_t totalBytes = 0;
+std::atomic<std::size_t> liveBytes = 0;
 
 void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -151,9 +153,24 @@ Texture::Pixels::Pixels(Image straight, Use use) : image(std::move(straight)) {
         opaque = false;
         pixel = pixel.premultiplied();
     }
-    if (!opaque || use == Use::Canvas || std::ssize(image.pixels) < LEAST_PACKED_PIXELS) return;
-    packed = packAs565(image);
-    image.pixels = {};
+    if (opaque && use == Use::Picture && std::ssize(image.pixels) >= LEAST_PACKED_PIXELS) {
+        packed = packAs565(image);
+        image.pixels = {};
+    }
+    tally.set(getBytes());
+}
+
+void Texture::Pixels::Tally::set(std::size_t value) {
+    liveBytes += value;
+    liveBytes -= std::exchange(bytes, value);
+}
+
+std::size_t Texture::Pixels::getLiveBytes() {
+    return liveBytes;
+}
+
+std::size_t Texture::Pixels::getBytes() const {
+    return image.pixels.size() * sizeof(Color) + packed.size() * sizeof(std::uint16_t);
 }
 
 Texture::Texture(const Pixels& pixels)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Image.h"
@@ -26,9 +27,40 @@ public:
 
         Pixels(Image straight, Use use = Use::Picture);
 
+        /// What the pixels take in memory.
+        std::size_t getBytes() const;
+        /// What all pixels alive take, on every thread: those decoded for textures still to come,
+        /// and any that are kept once their texture is made.
+        static std::size_t getLiveBytes();
+
         Image image;
         bool opaque = true;
         std::vector<std::uint16_t> packed;
+
+    private:
+        /// Adds the bytes of one `Pixels` to those alive, as it is made, copied, moved and gone.
+        class Tally {
+        public:
+            Tally() = default;
+            Tally(const Tally& other) { set(other.bytes); }
+            Tally(Tally&& other) noexcept : bytes(std::exchange(other.bytes, 0)) {}
+            Tally& operator=(const Tally& other) {
+                set(other.bytes);
+                return *this;
+            }
+            Tally& operator=(Tally&& other) noexcept {
+                set(0);
+                bytes = std::exchange(other.bytes, 0);
+                return *this;
+            }
+            ~Tally() { set(0); }
+
+            void set(std::size_t value);
+
+        private:
+            std::size_t bytes = 0;
+        };
+        Tally tally;
     };
 
     explicit Texture(const Pixels& pixels);

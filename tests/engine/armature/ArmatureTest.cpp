@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "engine/armature/Armature.h"
 #include "engine/armature/RigCache.h"
+#include "engine/assets/Loader.h"
 #include "engine/assets/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
@@ -262,6 +265,27 @@ TEST_F(Rigs, ABackgroundLoadDeliversAlthoughTheFileIsRemovedMeanwhile) {
     }
     rigs().remove(FILE_NAME);
     EXPECT_EQ(rigs().find("doll"), nullptr);
+}
+
+TEST_F(Rigs, ABackgroundLoadLetsItsPictureGoOnceGlHasItWhileTheWorkersAreBusy) {
+    const std::size_t before = Texture::Pixels::getLiveBytes();
+    std::optional<std::size_t> alive;
+    rigs().loadAsync(FILE_NAME, nullptr, [&] { alive = Texture::Pixels::getLiveBytes(); });
+    loader().waitForWork();
+    // As while the rest of a screen's files decode.
+    std::promise<void> opening;
+    const std::shared_future<void> opened = opening.get_future().share();
+    for (std::size_t index = 0; index < Loader::HEAVY_WORKERS; ++index)
+        loader().run(
+            nullptr, [opened] { opened.wait(); }, [] {});
+    loader().deliver();
+    const std::size_t afterwards = Texture::Pixels::getLiveBytes();
+    opening.set_value();
+
+    ASSERT_TRUE(alive.has_value());
+    EXPECT_EQ(*alive, before);
+    EXPECT_EQ(afterwards, before);
+    EXPECT_NE(Armature::create("doll"), nullptr);
 }
 
 TEST_F(Rigs, AFailedBackgroundLoadCompletesAfterOneLine) {

@@ -36,6 +36,16 @@ TEST_F(Caches, EveryBackgroundLoadCompletesOnceAndInOrder) {
     EXPECT_EQ(log.missingAssets().size(), 1u);
 }
 
+TEST_F(Caches, ABackgroundLoadLetsItsPixelsGoOnceGlHasThemAndBeforeItsRequesterHears) {
+    const std::size_t before = Texture::Pixels::getLiveBytes();
+    std::optional<std::size_t> alive;
+    textures().loadAsync("sheet.png", nullptr,
+                         [&](Texture*) { alive = Texture::Pixels::getLiveBytes(); });
+    player.step();
+    ASSERT_TRUE(alive.has_value());
+    EXPECT_EQ(*alive, before);
+}
+
 TEST_F(Caches, ALoadNeverCompletesIntoARequesterThatIsGone) {
     RefPtr<Node> requester = Node::create();
     player.step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -37,6 +38,7 @@ protected:
     ~Loading() override {
         gate.open();
         loader().stop();
+        loader().setPace(Loader::Pace::AllAtOnce);
     }
 
     /// A request whose completion is written down by its name.
@@ -167,6 +169,73 @@ TEST_F(Loading, ASmoothPaceLeavesWhatComesAfterItsBudgetToTheNextStep) {
     loader().setPace(Loader::Pace::AllAtOnce);
     loader().deliver();
     EXPECT_EQ(delivered, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+/// Of decodes that each leave more than the cap, the workers take one each and no more until the
+/// deliveries take them; a light request is not held back. At the pace that tools use, nothing
+/// waits.
+TEST_F(Loading, ASmoothPaceDecodesNoFurtherWhileWhatWaitsForDeliveryIsOverTheCap) {
+    constexpr std::size_t DECODES = 6;
+    for (const Loader::Pace pace : {Loader::Pace::Smooth, Loader::Pace::AllAtOnce}) {
+        SCOPED_TRACE(pace == Loader::Pace::Smooth ? "smooth" : "all at once");
+        loader().setPace(pace);
+        delivered.clear();
+        Gate started;
+        std::atomic<std::size_t> begun = 0;
+        for (std::size_t index = 0; index < DECODES; ++index) {
+            loader().decode(
+                nullptr,
+                [&] {
+                    if (++begun == Loader::HEAVY_WORKERS) started.open();
+                    gate.pass();
+                    return Loader::WAITING_BYTES_CAP + 1;
+                },
+                [this, index] { delivered.push_back("picture " + std::to_string(index)); });
+        }
+        // Both take one while nothing waits.
+        started.pass();
+        gate.open();
+        loader().waitForWork();
+        if (pace == Loader::Pace::AllAtOnce) {
+            EXPECT_EQ(begun, DECODES);
+            loader().deliver();
+            EXPECT_EQ(delivered.size(), DECODES);
+            continue;
+        }
+        EXPECT_EQ(begun, Loader::HEAVY_WORKERS);
+        request(
+            "text", [] {}, Loader::Weight::Light);
+        loader().waitForWork();
+        loader().deliver();
+        for (const char* name : {"picture 0", "picture 1", "text"})
+            EXPECT_TRUE(std::ranges::count(delivered, name) == 1) << name;
+
+        ASSERT_TRUE(deliverUntil(DECODES + 1)) << "held back for good";
+        EXPECT_EQ(begun, DECODES);
+    }
+}
+
+/// What a request decoded no longer counts once it is dropped, delivered or not.
+TEST_F(Loading, ADroppedDecodeLetsTheNextOnesThrough) {
+    struct Requester : Ref {};
+    loader().setPace(Loader::Pace::Smooth);
+    RefPtr<Requester> requester = make<Requester>();
+    for (int index = 0; index < 3; ++index) {
+        loader().decode(
+            requester, [] { return Loader::WAITING_BYTES_CAP + 1; },
+            [this] { delivered.emplace_back("to the requester"); });
+    }
+    loader().waitForWork();
+    requester = nullptr;
+    releaseTemporaries();
+    loader().deliver();
+    EXPECT_TRUE(delivered.empty());
+
+    loader().decode(
+        nullptr, [] { return Loader::WAITING_BYTES_CAP + 1; },
+        [this] { delivered.emplace_back("next"); });
+    ASSERT_TRUE(deliverUntil(1)) << "held back by what was dropped";
+    EXPECT_EQ(delivered, std::vector<std::string>{"next"});
 }
 
 TEST_F(Loading, StoppingForgetsEveryRequestAndTheNextStartsTheWorkersAgain) {
