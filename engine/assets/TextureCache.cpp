@@ -82,8 +82,10 @@ void TextureCache::restoreAsync(const Ref* requester, std::function<void()> done
     const bool hasRequester = requester != nullptr;
     for (const RefPtr<Texture>& texture : setAside) {
         const auto pixels = std::make_shared<std::optional<Texture::Pixels>>();
-        loader().decode(
-            nullptr, [path = texture->getSource(), pixels] { return decodeInto(*pixels, path); },
+        // Counted for nothing, so that they never hold decoding back and land together: a screen
+        // that comes back shows nothing of them until all are there.
+        loader().run(
+            nullptr, [path = texture->getSource(), pixels] { decodeInto(*pixels, path); },
             [=, this, sinceSetAside = setAsides] {
                 if (*pixels && sinceSetAside == setAsides) texture->restore(**pixels);
                 pixels->reset();
