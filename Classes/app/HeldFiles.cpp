@@ -2,7 +2,6 @@
 
 #include <set>
 #include <unordered_set>
-#include <utility>
 
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextCache.h"
@@ -58,10 +57,7 @@ void coverScreensUnder(const HeldFiles& above) {
 }
 
 void uncoverScreens() {
-    for (HeldFiles* holder : held()) {
-        if (!std::exchange(holder->covered, false)) continue;
-        for (const ScreenFiles& table : holder->getTables()) table.prepareAhead();
-    }
+    for (HeldFiles* holder : held()) holder->covered = false;
 }
 
 void releaseUnusedFiles() {

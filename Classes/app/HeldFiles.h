@@ -41,7 +41,9 @@ std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
 /// go as soon as nothing plays them, but for those that the tables of `above` name, and neither
 /// they nor its texts are prepared ahead again.
 void coverScreensUnder(const HeldFiles& above);
-/// The covered screens have their sounds decoded and their texts painted in the background again.
+/// The covered screens are no longer covered. The release at the end of the change that shows
+/// them again has their sounds decoded and their texts painted in the background, once the screen
+/// above, with all that it holds, has gone.
 void uncoverScreens();
 
 /// The one way in which a screen lets files go, which runs too once every screen has come: the

@@ -76,7 +76,7 @@ void MiniGamesScene::goBack() {
         stage().pop();
         playHomeMusic();
     });
-    // After its pictures, which back waits for, the sounds that it plays once it is back.
+    // The sounds that it plays once it is back are decoded as the chooser goes.
     uncoverScreens();
 }
 

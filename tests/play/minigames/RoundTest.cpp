@@ -207,6 +207,30 @@ TEST_F(Round, ATreatmentLetsItsSoundsGoUnderTheChooserAndHasThemDecodedAheadForB
     EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded as the tools were used";
 }
 
+TEST_F(Round, BackHasTheTreatmentsSoundsDecodedOnlyOnceTheChooserHasGone) {
+    useOwnResources();
+    treatmentBackground();
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    // A game sets the treatment's pictures aside, so that back shows the chooser until they are in.
+    loader().setHeld(true);
+    press("choose_3");
+    press("btn_back");
+    loader().waitForWork();
+    ASSERT_NE(findFirst<MiniGamesScene>(), nullptr);
+    takeAway("Sounds/Level1/large_metal_clippers.mp3");
+    EXPECT_EQ(audio().playEffect("Sounds/Level1/large_metal_clippers.mp3"), 0u)
+        << "decoded while the chooser still held its own";
+
+    loader().setHeld(false);
+    waitFor<CustomLevelLayer>();
+    loader().waitForWork();
+    player.wait(0.1);
+    decodes().watchThisThread();
+    EXPECT_NE(audio().playEffect("Sounds/Public/salivapump.mp3"), 0u);
+    EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded as the tools were used";
+}
+
 TEST_F(Round, AGameLetsItsFramesGoOnceTheChooserIsBackWhileATreatmentKeepsAllOfItsOwn) {
     start({.screen = "level1"});
     waitFor<CustomLevelLayer>();
