@@ -42,6 +42,17 @@ std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
     return under;
 }
 
+std::unordered_set<std::string> picturesShownLater() {
+    std::unordered_set<std::string> later;
+    std::unordered_set<std::string> atOnce;
+    for (const HeldFiles* holder : held()) {
+        for (const ScreenFiles& table : holder->getTables())
+            (holder->isCovered() && table.shownLater ? later : atOnce).merge(table.getPictures());
+    }
+    std::erase_if(later, [&](const std::string& picture) { return atOnce.contains(picture); });
+    return later;
+}
+
 void coverScreensUnder(const HeldFiles& above) {
     std::unordered_set<std::string> sounds;
     for (HeldFiles* holder : held()) {
@@ -54,10 +65,15 @@ void coverScreensUnder(const HeldFiles& above) {
         for (const std::string& sound : table.sounds) sounds.erase(sound);
     }
     for (const std::string& sound : sounds) audio().releaseEffect(sound);
+    textures().setAside(picturesShownLater());
 }
 
 void uncoverScreens() {
+    const std::unordered_set<std::string> later = picturesShownLater();
     for (HeldFiles* holder : held()) holder->covered = false;
+    // Queued after whatever back waits for, and waited for by nothing.
+    textures().restoreAsync(
+        nullptr, {}, [&later](const std::string& picture) { return later.contains(picture); });
 }
 
 void releaseUnusedFiles() {

@@ -35,15 +35,21 @@ private:
 std::unordered_set<std::string> picturesUnder(const HeldFiles& above,
                                               const ScreenFiles& alsoAbove = {});
 
+/// The pictures that the covered screens show only later, as their tables say, less those that
+/// any other table names.
+std::unordered_set<std::string> picturesShownLater();
+
 /// A screen that another covers needs at once on coming back only what it shows: its pictures,
-/// sheets and rigs stay, or are set aside and restored before it shows again. What it plays and
-/// the texts of its popups it may take back in the background, so while it is covered its sounds
-/// go as soon as nothing plays them, but for those that the tables of `above` name, and neither
-/// they nor its texts are prepared ahead again.
+/// sheets and rigs stay, or are set aside and restored before it shows again, but for those that
+/// it shows only later, which are set aside now and restored in the background by
+/// `uncoverScreens`. What it plays and the texts of its popups it may take back in the background,
+/// so while it is covered its sounds go as soon as nothing plays them, but for those that the
+/// tables of `above` name, and neither they nor its texts are prepared ahead again.
 void coverScreensUnder(const HeldFiles& above);
-/// The covered screens are no longer covered. The release at the end of the change that shows
-/// them again has their sounds decoded and their texts painted in the background, once the screen
-/// above, with all that it holds, has gone.
+/// The covered screens are no longer covered, and the pictures that they show only later are
+/// restored in the background. The release at the end of the change that shows them again has
+/// their sounds decoded and their texts painted in the background, once the screen above, with all
+/// that it holds, has gone.
 void uncoverScreens();
 
 /// The one way in which a screen lets files go, which runs too once every screen has come: the

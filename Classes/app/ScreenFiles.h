@@ -32,6 +32,10 @@ struct ScreenFiles {
     std::vector<std::string> sounds{};
     /// Of the popups that it opens.
     std::vector<LayoutTexts> texts{};
+    /// Its pictures show only some time after the screen comes back, as a treatment's fireworks
+    /// do at its end: while another screen covers it they are set aside, and they come back in the
+    /// background once it has gone.
+    bool shownLater = false;
 
     /// The pictures that it names, and those that its rigs draw with while they are loaded.
     std::unordered_set<std::string> getPictures() const;

@@ -9,5 +9,9 @@ void setAsideScreenUnderGames(const HeldFiles& chooser, const ScreenFiles& game)
 }
 
 void restoreScreenUnderGames(const vx::Ref* requester, std::function<void()> done) {
-    vx::textures().restoreAsync(requester, std::move(done));
+    // Those that the screens under show only later come back once they are uncovered.
+    const std::unordered_set<std::string> later = picturesShownLater();
+    vx::textures().restoreAsync(requester, std::move(done), [&later](const std::string& picture) {
+        return !later.contains(picture);
+    });
 }

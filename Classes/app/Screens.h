@@ -21,5 +21,6 @@ inline constexpr const char* LOADING_PICTURE = "loading/ui_loading.jpg";
 /// those that the chooser's tables (`chooser`) or the game's name. The chooser has them decoded
 /// again once it is back, as it may close onto that screen, and closes onto it only once they are.
 void setAsideScreenUnderGames(const HeldFiles& chooser, const ScreenFiles& game);
-/// `done` runs once they are all back, as `TextureCache::restoreAsync` says.
+/// `done` runs once they are all back, as `TextureCache::restoreAsync` says, but for those that
+/// the screens under show only later, which `uncoverScreens` restores.
 void restoreScreenUnderGames(const vx::Ref* requester = nullptr, std::function<void()> done = {});

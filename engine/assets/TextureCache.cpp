@@ -67,10 +67,12 @@ void TextureCache::setAside(const std::unordered_set<std::string>& paths) {
     }
 }
 
-void TextureCache::restoreAsync(const Ref* requester, std::function<void()> done) {
+void TextureCache::restoreAsync(const Ref* requester, std::function<void()> done,
+                                const std::function<bool(const std::string&)>& which) {
     std::vector<RefPtr<Texture>> setAside;
     for (const auto& entry : byPath) {
-        if (entry.second->isSetAside()) setAside.emplace_back(entry.second);
+        if (entry.second->isSetAside() && (!which || which(entry.first)))
+            setAside.emplace_back(entry.second);
     }
     if (setAside.empty()) {
         if (done) done();

@@ -34,8 +34,9 @@ public:
     void setAside(const std::unordered_set<std::string>& paths);
     /// Decodes again in the background the textures that are set aside, unless they are set aside
     /// again meanwhile. `done` runs once all of them are back, as `Loader::run` says, or at once
-    /// when none is set aside.
-    void restoreAsync(const Ref* requester = nullptr, std::function<void()> done = {});
+    /// when none is set aside. Given `which`, only those of the paths that it accepts.
+    void restoreAsync(const Ref* requester = nullptr, std::function<void()> done = {},
+                      const std::function<bool(const std::string&)>& which = {});
     void clear() {
         byPath.clear();
         pinned.clear();

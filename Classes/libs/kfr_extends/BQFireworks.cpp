@@ -56,7 +56,7 @@ Sprite* makeBurst(const Burst& burst, FrameAnimation& animation) {
 
 const ScreenFiles& BQFireworks::getFiles() {
     static const ScreenFiles files{
-        .sheets = {{"Levels/fireworks_1.plist", "Levels/fireworks_1.png"}}};
+        .sheets = {{"Levels/fireworks_1.plist", "Levels/fireworks_1.png"}}, .shownLater = true};
     return files;
 }
 

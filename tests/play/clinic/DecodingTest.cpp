@@ -1,11 +1,13 @@
 #include "Classes/app/HeldFiles.h"
 #include "Classes/clinic/LevelScene.h"
+#include "Classes/libs/kfr_extends/BQFireworks.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/MiniPauseLayer.h"
 #include "Classes/treatment/BQTool.h"
 #include "Classes/treatment/CustomLevelLayer.h"
 #include "engine/assets/DecodeLog.h"
 #include "engine/assets/Loader.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/ClinicTest.h"
@@ -125,6 +127,55 @@ TEST_F(Decoding, ANewcomerAfterAGameFindsThePictureOfItsRigDecoded) {
     // Its rig is read afresh, and draws with the picture that the room had back with the rest.
     EXPECT_EQ(waitUntilSeated(0).getModelIndex(), 5);
     EXPECT_THAT(decodes().take(), testing::IsEmpty());
+}
+
+TEST_F(Decoding, ATreatmentSetsItsFireworksAsideUnderTheChooserAndHasThemBackForItsEnd) {
+    start({.screen = "level1"});
+    waitFor<CustomLevelLayer>();
+    player.wait(4);
+    const RefPtr<Texture> fireworks = textures().find("Levels/fireworks_1.png");
+    require(fireworks && !fireworks->isSetAside(), "the treatment has no fireworks ready");
+
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    EXPECT_TRUE(fireworks->isSetAside()) << "GL kept them under the chooser";
+    playTheFirstGameAndLeave(1);
+    player.wait(1);
+    EXPECT_TRUE(fireworks->isSetAside()) << "restored with the rest under the chooser";
+    press("btn_back");
+    waitFor<CustomLevelLayer>();
+
+    // A second visit, and back while nothing is decoded: back waits for none of them.
+    press("coin_add");
+    waitFor<MiniGamesScene>();
+    player.wait(1);
+    ASSERT_TRUE(fireworks->isSetAside());
+    loader().setHeld(true);
+    press("btn_back");
+    for (int shown = 0; shown < 5; ++shown) player.step(Engine::Rasterise::Yes);
+    EXPECT_EQ(findFirst<MiniGamesScene>(), nullptr) << "back waited for the fireworks";
+    EXPECT_NE(findFirst<CustomLevelLayer>(), nullptr);
+    EXPECT_TRUE(fireworks->isSetAside());
+    loader().setHeld(false);
+    loader().waitForWork();
+    player.step();
+    EXPECT_FALSE(fireworks->isSetAside()) << "not restored after back";
+
+    // The end then draws them on what is there, with nothing more delivered.
+    ASSERT_TRUE(Dentist(player).treatPatient());
+    decodes().watchThisThread();
+    loader().setHeld(true);
+    ASSERT_TRUE(pressDoneForTheFireworks());
+    for (int shown = 0; shown < 5; ++shown) player.step(Engine::Rasterise::Yes);
+    const auto* bursts = findFirst<namespaceBQ::BQFireworks>();
+    ASSERT_FALSE(bursts->getChildren().empty());
+    for (const Node* burst : bursts->getChildren()) {
+        const Texture* picture = static_cast<const Sprite*>(burst)->getTexture();
+        EXPECT_TRUE(picture && !picture->isSetAside());
+    }
+    loader().setHeld(false);
+    EXPECT_THAT(decodes().take(), testing::IsEmpty()) << "decoded as the end was shown";
 }
 
 }  // namespace
